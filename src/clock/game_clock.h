@@ -1,0 +1,52 @@
+#pragma once
+
+#include <cstdint>
+
+#include "clock/window_variables.h"
+#include "toolkit/time_of_day.h"
+#include "window/ctimers_controls.h"
+
+namespace tavrolo::clock {
+
+// The game clock: the tick that keeps both players' accounts and writes the
+// digital readouts, and the players' commands. It reads and writes the
+// window's controls and variables; the time of day comes from `time`.
+//
+// Every handler runs to its end before the next; none is re-entered.
+class GameClock {
+public:
+    GameClock(window::CTimersControls& controls, WindowVariables& variables,
+              toolkit::TimeOfDaySource& time)
+        : c_(controls), v_(variables), time_(time) {}
+
+    // The tick's accounting and readout steps. The window redraws the dials
+    // after it, on every tick.
+    void Tick();
+
+    // A mouse button was released over the move area: 1 left, 2 right.
+    // With "Swap Positions" ticked the two are exchanged in `button`.
+    void AreaMossa_MouseUp(std::int16_t& button);
+    // Start or End, told apart by Running.
+    void CbAvvia_Click();
+    // Pause or Continue, told apart by Running.
+    void CbSospendi_Click();
+    // The countdown box was ticked or unticked.
+    void CkLimit_Click();
+
+    const TickState& State() const { return tick_; }
+
+private:
+    void SetLimits();
+    float Timestamp(float timeOfDay) const;
+    void CloseSegmentForPause(float now);
+    void ChargePlayerOnMove(float now);
+    void ComputeFigures(float& shownW, float& shownB);
+    void WriteReadout(Player p, float shown);
+
+    window::CTimersControls& c_;
+    WindowVariables& v_;
+    toolkit::TimeOfDaySource& time_;
+    TickState tick_;
+};
+
+}  // namespace tavrolo::clock

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+
+#include "window/player.h"
+
+namespace tavrolo::clock {
+
+using window::Player;
+
+// One player's account for the current game (FirstW, BankW, UsedW, LimitW,
+// RestW for White; the same with B for Black). All in single-precision
+// seconds.
+struct PlayerAccount {
+    // When the player's clock first ran in this game; 0 = not yet. Only its
+    // being 0 or not is ever used.
+    float First = 0;
+    // Time of the completed segments of this game; set to 0 at the player's
+    // first run in each game.
+    float Bank = 0;
+    // Total used time as of the last running tick on which he was on move.
+    float Used = 0;
+    // The countdown limit taken at Start and End; 0 when counting up.
+    float Limit = 0;
+    // Countdown figure: Limit - Used, less a further second once that is 0 or
+    // below. During a running countdown it is above 0 or at most -1; exactly
+    // 0 means there is no countdown figure to show.
+    float Rest = 0;
+};
+
+// The window's variables, shared by every handler. Zero when the window is
+// created; they live as long as the window.
+struct WindowVariables {
+    PlayerAccount W;
+    PlayerAccount B;
+
+    // A game is on and not paused.
+    bool Running = false;
+    // The raw time of day (no day offset) at which the move area last changed
+    // colour; 0 until the first change.
+    float LastMove = 0;
+    // Half the width of the dial ring, in dial units.
+    float Radius = 0;
+
+    PlayerAccount& Account(Player p) { return p == Player::White ? W : B; }
+    const PlayerAccount& Account(Player p) const { return p == Player::White ? W : B; }
+};
+
+// The tick's own variables, kept from one tick to the next and never reset
+// while the program runs.
+struct TickState {
+    // The current segment, and the last running tick, belonged to White.
+    bool OnMoveW = false;
+    // Start of the current segment (a timestamp); 0 = no segment.
+    float TurnStart = 0;
+    // Midnights counted; every timestamp carries Days x 86400 s.
+    std::int16_t Days = 0;
+};
+
+}  // namespace tavrolo::clock

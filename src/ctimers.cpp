@@ -1,0 +1,43 @@
+#include "ctimers.h"
+
+#include "readouts/dials.h"
+#include "readouts/readout_colours.h"
+#include "window/side_swap.h"
+
+namespace tavrolo {
+
+using window::Player;
+
+CTimers::CTimers(toolkit::TimeOfDaySource& time)
+    : c_(window::CreateFromDesign()), clock_(*c_, v_, time) {
+    window::CTimersControls& c = *c_;
+    c.CTimers.OnInitialize([this] { Form_Initialize(); });
+    c.CTime.OnTimer([this] { CTime_Timer(); });
+    c.AreaMossa.OnMouseUp(
+        [this](std::int16_t& button, std::int16_t, float, float) { clock_.AreaMossa_MouseUp(button); });
+    c.CbAvvia.OnClick([this] { clock_.CbAvvia_Click(); });
+    c.CbSospendi.OnClick([this] { clock_.CbSospendi_Click(); });
+    c.CkLimit.OnClick([this] { clock_.CkLimit_Click(); });
+    c.CkSwap.OnClick([this] { window::CkSwap_Click(*c_); });
+    for (std::int16_t i = 0; i < 3; ++i) {
+        c.TnT1(i).OnChange([this](std::int16_t index) { TnT1_Change(index); });
+        c.TnT2(i).OnChange([this](std::int16_t index) { TnT2_Change(index); });
+    }
+}
+
+void CTimers::Form_Initialize() { readouts::ConstructDials(*c_, v_); }
+
+void CTimers::CTime_Timer() {
+    clock_.Tick();
+    readouts::UpdateDials(*c_, v_);
+}
+
+void CTimers::TnT1_Change(std::int16_t index) {
+    readouts::RecolourReadout(*c_, Player::White, v_.W.Rest, index);
+}
+
+void CTimers::TnT2_Change(std::int16_t index) {
+    readouts::RecolourReadout(*c_, Player::Black, v_.B.Rest, index);
+}
+
+}  // namespace tavrolo

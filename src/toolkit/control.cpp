@@ -1,0 +1,65 @@
+#include "toolkit/control.h"
+
+#include <algorithm>
+
+namespace tavrolo::toolkit {
+
+Control::Control(const Control& other)
+    : left_(other.left_),
+      top_(other.top_),
+      width_(other.width_),
+      height_(other.height_),
+      name_(other.name_),
+      tag_(other.tag_),
+      visible_(other.visible_),
+      enabled_(other.enabled_),
+      tabIndex_(other.tabIndex_),
+      font_(other.font_),
+      toolTip_(other.toolTip_) {}
+
+void Control::Move(float left, float top, std::optional<float> width, std::optional<float> height) {
+    const float newWidth = width.value_or(width_);
+    const float newHeight = height.value_or(height_);
+    if (left == left_ && top == top_ && newWidth == width_ && newHeight == height_) {
+        return;
+    }
+    left_ = left;
+    top_ = top;
+    width_ = newWidth;
+    height_ = newHeight;
+    Notify(Property::Place);
+}
+
+void Control::Notify(Property property) {
+    if (observer_) {
+        observer_(property);
+    }
+}
+
+void Container::Adopt(Control& child) { child.parent_ = this; }
+
+void Container::AddChild(Control& child) {
+    Adopt(child);
+    children_.push_back(&child);
+}
+
+void Container::AddChildInFront(Control& child) {
+    Adopt(child);
+    children_.insert(children_.begin(), &child);
+}
+
+void Container::SetZOrder(Control& child, int position) {
+    const auto it = std::find(children_.begin(), children_.end(), &child);
+    if (it == children_.end()) {
+        return;
+    }
+    children_.erase(it);
+    if (position == 0) {
+        children_.insert(children_.begin(), &child);
+    } else {
+        children_.push_back(&child);
+    }
+    GraphicChanged();
+}
+
+}  // namespace tavrolo::toolkit

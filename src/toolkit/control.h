@@ -1,0 +1,152 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "toolkit/color.h"
+
+namespace tavrolo::toolkit {
+
+class Container;
+
+// What changed on a control, as told to its observer (the backing).
+enum class Property {
+    Place,    // Left, Top, Width or Height
+    Visible,
+    Enabled,
+    Caption,
+    Text,
+    Value,
+    BackColor,
+    ForeColor,
+    Scale,     // a picture box's coordinate system
+    Graphics,  // a shape or line inside a picture box, or their order
+};
+
+struct Font {
+    std::string name;
+    float pointSize = 0;
+    bool bold = false;
+};
+
+enum class Alignment { Left, Center };
+enum class BorderStyle { None, FixedSingle, Sunken };
+
+// Everything the window is built from. Properties read back exactly what was
+// last written. A setter that stores a different value tells the observer;
+// a setter that stores the same value tells nobody, so the backing never
+// redraws a control whose look did not change.
+//
+// Places and sizes are single-precision numbers in the container's units:
+// twips on the window and in frames, the picture box's scale inside a
+// picture box. The copy constructor serves control arrays: it copies every
+// property but leaves the copy without container, observer or handlers.
+class Control {
+public:
+    explicit Control(std::string name) : name_(std::move(name)) {}
+    Control(const Control& other);
+    Control& operator=(const Control&) = delete;
+    virtual ~Control() = default;
+
+    const std::string& Name() const { return name_; }
+    Container* Parent() const { return parent_; }
+
+    // The index within its control array, or -1 for a control of its own.
+    std::int16_t Index() const { return index_; }
+
+    const std::string& Tag() const { return tag_; }
+    void SetTag(std::string tag) { tag_ = std::move(tag); }
+
+    float Left() const { return left_; }
+    float Top() const { return top_; }
+    float Width() const { return width_; }
+    float Height() const { return height_; }
+    void SetLeft(float left) { Move(left, top_); }
+    void SetTop(float top) { Move(left_, top); }
+    void SetWidth(float width) { Move(left_, top_, width, height_); }
+    void SetHeight(float height) { Move(left_, top_, width_, height); }
+    // Without width and height the size is kept.
+    void Move(float left, float top, std::optional<float> width = std::nullopt,
+              std::optional<float> height = std::nullopt);
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible) { Assign(visible_, visible, Property::Visible); }
+
+    // A disabled control takes no input and raises no events from the user.
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled) { Assign(enabled_, enabled, Property::Enabled); }
+
+    // Place in the keyboard focus order; -1 for controls that never take focus.
+    int TabIndex() const { return tabIndex_; }
+    void SetTabIndex(int tabIndex) { tabIndex_ = tabIndex; }
+
+    const Font& GetFont() const { return font_; }
+    void SetFont(Font font) { font_ = std::move(font); }
+
+    const std::string& ToolTipText() const { return toolTip_; }
+    void SetToolTipText(std::string text) { toolTip_ = std::move(text); }
+
+    // One observer at a time: the backing widget that mirrors this control.
+    void SetObserver(std::function<void(Property)> observer) { observer_ = std::move(observer); }
+
+protected:
+    virtual void Notify(Property property);
+
+    template <typename T>
+    void Assign(T& field, const T& value, Property property) {
+        if (field == value) {
+            return;
+        }
+        field = value;
+        Notify(property);
+    }
+
+    // Re-expresses a place given in `from`'s units in `to`'s units; used when
+    // a picture box changes its scale and its contents must stay put.
+    friend class Container;
+    friend class PictureBox;
+    template <typename T>
+    friend class ControlArray;
+
+    float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
+
+private:
+    std::string name_;
+    Container* parent_ = nullptr;
+    std::int16_t index_ = -1;
+    std::string tag_;
+    bool visible_ = true;
+    bool enabled_ = true;
+    int tabIndex_ = -1;
+    Font font_;
+    std::string toolTip_;
+    std::function<void(Property)> observer_;
+};
+
+// A control that holds others, in stacking order: front first.
+class Container : public Control {
+public:
+    using Control::Control;
+    Container(const Container&) = delete;
+
+    const std::vector<Control*>& Children() const { return children_; }
+
+    // Adds `child` behind the children already there.
+    void AddChild(Control& child);
+    // Adds `child` in front of the children already there.
+    void AddChildInFront(Control& child);
+    // 0 brings `child` to the front, 1 sends it to the back.
+    void SetZOrder(Control& child, int position);
+
+    // Called by a child whose drawing changed (shapes and lines are painted
+    // by their container rather than by a widget of their own).
+    virtual void GraphicChanged() {}
+
+protected:
+    void Adopt(Control& child);
+    std::vector<Control*> children_;
+};
+
+}  // namespace tavrolo::toolkit

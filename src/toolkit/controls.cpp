@@ -1,0 +1,55 @@
+#include "toolkit/controls.h"
+
+namespace tavrolo::toolkit {
+
+void Window::Initialize() {
+    if (initialized_) {
+        return;
+    }
+    initialized_ = true;
+    if (onInitialize_) {
+        onInitialize_();
+    }
+}
+
+void Timer::Fire() {
+    // A timer event is never re-entered: a firing that arrives while the
+    // handler still runs is dropped, which the clock tolerates.
+    if (!Enabled() || firing_ || !onTimer_) {
+        return;
+    }
+    firing_ = true;
+    onTimer_();
+    firing_ = false;
+}
+
+void CommandButton::UserClick() {
+    if (Enabled() && onClick_) {
+        onClick_();
+    }
+}
+
+void CheckBox::UserClick() {
+    if (!Enabled()) {
+        return;
+    }
+    SetValue(value_ == 1 ? 0 : 1);
+    if (onClick_) {
+        onClick_();
+    }
+}
+
+void TextBox::SetText(std::string text) {
+    Assign(text_, text, Property::Text);
+    if (onChange_) {
+        onChange_(Index());
+    }
+}
+
+void TextBox::UserType(std::string text) {
+    if (Enabled()) {
+        SetText(std::move(text));
+    }
+}
+
+}  // namespace tavrolo::toolkit

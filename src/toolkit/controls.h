@@ -1,0 +1,161 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "toolkit/color.h"
+#include "toolkit/control.h"
+
+namespace tavrolo::toolkit {
+
+// The single window. It raises its initialisation event once, from
+// Initialize(), which the program calls after every control exists and
+// before the window is first shown.
+class Window final : public Container {
+public:
+    using Container::Container;
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string caption) { Assign(caption_, caption, Property::Caption); }
+
+    Color BackColor() const { return backColor_; }
+    void SetBackColor(Color color) { Assign(backColor_, color, Property::BackColor); }
+
+    // The inner area, in twips; the window has a fixed size.
+    float ClientWidth() const { return Width(); }
+    float ClientHeight() const { return Height(); }
+
+    void OnInitialize(std::function<void()> handler) { onInitialize_ = std::move(handler); }
+    void Initialize();
+
+private:
+    std::string caption_;
+    Color backColor_ = colors::kSystemButtonFace;
+    std::function<void()> onInitialize_;
+    bool initialized_ = false;
+};
+
+// A periodic timer. The backing calls Fire() every Interval() milliseconds
+// while it is enabled; tests call it by hand.
+class Timer final : public Control {
+public:
+    using Control::Control;
+
+    int Interval() const { return interval_; }
+    void SetInterval(int milliseconds) { interval_ = milliseconds; }
+
+    void OnTimer(std::function<void()> handler) { onTimer_ = std::move(handler); }
+    void Fire();
+
+private:
+    int interval_ = 0;
+    std::function<void()> onTimer_;
+    bool firing_ = false;
+};
+
+class CommandButton final : public Control {
+public:
+    using Control::Control;
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string caption) { Assign(caption_, caption, Property::Caption); }
+
+    void OnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
+    // A click by the user; ignored while the button is disabled.
+    void UserClick();
+
+private:
+    std::string caption_;
+    std::function<void()> onClick_;
+};
+
+class CheckBox final : public Control {
+public:
+    using Control::Control;
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string caption) { Assign(caption_, caption, Property::Caption); }
+
+    // 1 ticked, 0 not ticked. Writing it raises no event.
+    std::int16_t Value() const { return value_; }
+    void SetValue(std::int16_t value) { Assign(value_, value, Property::Value); }
+
+    void OnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
+    // A click by the user: Value is toggled first, then the click runs.
+    // Ignored while the box is disabled.
+    void UserClick();
+
+private:
+    std::string caption_;
+    std::int16_t value_ = 0;
+    std::function<void()> onClick_;
+};
+
+// A text box. Every write of Text raises the change event at once, inside
+// the write, also when the text does not change: the readouts' colours
+// depend on the write, not on the digits. Typing raises it the same way.
+class TextBox final : public Control {
+public:
+    using Control::Control;
+
+    const std::string& Text() const { return text_; }
+    void SetText(std::string text);
+
+    Color BackColor() const { return backColor_; }
+    void SetBackColor(Color color) { Assign(backColor_, color, Property::BackColor); }
+    Color ForeColor() const { return foreColor_; }
+    void SetForeColor(Color color) { Assign(foreColor_, color, Property::ForeColor); }
+
+    Alignment TextAlignment() const { return alignment_; }
+    void SetTextAlignment(Alignment alignment) { alignment_ = alignment; }
+    BorderStyle Border() const { return border_; }
+    void SetBorder(BorderStyle border) { border_ = border; }
+
+    // The change event, with the box's index within its array.
+    void OnChange(std::function<void(std::int16_t index)> handler) {
+        onChange_ = std::move(handler);
+    }
+    // The user typed, leaving `text` in the box; ignored while disabled.
+    void UserType(std::string text);
+
+private:
+    std::string text_;
+    Color backColor_ = colors::kSystemWindowBackground;
+    Color foreColor_ = colors::kSystemWindowText;
+    Alignment alignment_ = Alignment::Left;
+    BorderStyle border_ = BorderStyle::FixedSingle;
+    std::function<void(std::int16_t)> onChange_;
+};
+
+class Frame final : public Container {
+public:
+    using Container::Container;
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string caption) { Assign(caption_, caption, Property::Caption); }
+
+private:
+    std::string caption_;
+};
+
+class Label final : public Control {
+public:
+    using Control::Control;
+
+    const std::string& Caption() const { return caption_; }
+    void SetCaption(std::string caption) { Assign(caption_, caption, Property::Caption); }
+
+    Alignment TextAlignment() const { return alignment_; }
+    void SetTextAlignment(Alignment alignment) { alignment_ = alignment; }
+    // The label sizes itself to its text.
+    bool AutoSize() const { return autoSize_; }
+    void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
+
+private:
+    std::string caption_;
+    Alignment alignment_ = Alignment::Left;
+    bool autoSize_ = false;
+};
+
+}  // namespace tavrolo::toolkit

@@ -1,0 +1,105 @@
+#include "toolkit/picture_box.h"
+
+namespace tavrolo::toolkit {
+
+namespace {
+
+// Twips per pixel at 96 dots per inch.
+constexpr float kTwipsPerPixel = 15;
+
+float BorderTwips(BorderStyle border) {
+    switch (border) {
+        case BorderStyle::None:
+            return 0;
+        case BorderStyle::FixedSingle:
+            return kTwipsPerPixel;
+        case BorderStyle::Sunken:
+            return 2 * kTwipsPerPixel;
+    }
+    return 0;
+}
+
+// A coordinate of one scale in another; both scales span the same inner area.
+float Reexpress(float v, float fromOrigin, float fromSpan, float toOrigin, float toSpan) {
+    const double twips = (static_cast<double>(v) - fromOrigin) / fromSpan;
+    return static_cast<float>(twips * toSpan + toOrigin);
+}
+
+}  // namespace
+
+float PictureBox::InnerWidthTwips() const { return Width() - 2 * BorderTwips(border_); }
+float PictureBox::InnerHeightTwips() const { return Height() - 2 * BorderTwips(border_); }
+
+void PictureBox::ResetScaleToTwips() {
+    scale_ = Scale{0, 0, InnerWidthTwips(), InnerHeightTwips()};
+    Notify(Property::Scale);
+}
+
+void PictureBox::SetScaleLeft(float v) {
+    Scale next = scale_;
+    next.left = v;
+    Rescale(next);
+}
+
+void PictureBox::SetScaleTop(float v) {
+    Scale next = scale_;
+    next.top = v;
+    Rescale(next);
+}
+
+void PictureBox::SetScaleWidth(float v) {
+    Scale next = scale_;
+    next.width = v;
+    Rescale(next);
+}
+
+void PictureBox::SetScaleHeight(float v) {
+    Scale next = scale_;
+    next.height = v;
+    Rescale(next);
+}
+
+void PictureBox::Rescale(const Scale& next) {
+    for (Control* child : children_) {
+        if (auto* graphic = dynamic_cast<Graphic*>(child)) {
+            graphic->Rescale(scale_, next);
+        }
+    }
+    scale_ = next;
+    Notify(Property::Scale);
+}
+
+void PictureBox::UserMouseUp(std::int16_t button, std::int16_t shift, float x, float y) {
+    if (Enabled() && onMouseUp_) {
+        onMouseUp_(button, shift, x, y);
+    }
+}
+
+void Graphic::ZOrder(int position) {
+    if (Parent() != nullptr) {
+        Parent()->SetZOrder(*this, position);
+    }
+}
+
+void Graphic::Notify(Property property) {
+    Control::Notify(property);
+    if (Parent() != nullptr) {
+        Parent()->GraphicChanged();
+    }
+}
+
+void Shape::Rescale(const Scale& from, const Scale& to) {
+    left_ = Reexpress(left_, from.left, from.width, to.left, to.width);
+    top_ = Reexpress(top_, from.top, from.height, to.top, to.height);
+    width_ = Reexpress(width_, 0, from.width, 0, to.width);
+    height_ = Reexpress(height_, 0, from.height, 0, to.height);
+}
+
+void Line::Rescale(const Scale& from, const Scale& to) {
+    x1_ = Reexpress(x1_, from.left, from.width, to.left, to.width);
+    x2_ = Reexpress(x2_, from.left, from.width, to.left, to.width);
+    y1_ = Reexpress(y1_, from.top, from.height, to.top, to.height);
+    y2_ = Reexpress(y2_, from.top, from.height, to.top, to.height);
+}
+
+}  // namespace tavrolo::toolkit

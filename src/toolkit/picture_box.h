@@ -1,0 +1,139 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "toolkit/color.h"
+#include "toolkit/control.h"
+
+namespace tavrolo::toolkit {
+
+// How a picture box addresses its inside: the top-left corner of the inner
+// area is (left, top), and the inner area is `width` by `height` units.
+struct Scale {
+    float left = 0, top = 0, width = 1, height = 1;
+};
+
+// A picture box: a coloured surface with an optional border, on which its
+// shapes and lines are drawn, in its own scale. By default the scale is
+// twips with the origin at the inner top-left corner. Changing the scale
+// moves nothing on the screen: the places of the box's shapes and lines are
+// re-expressed in the new units.
+class PictureBox final : public Container {
+public:
+    using Container::Container;
+
+    Color BackColor() const { return backColor_; }
+    void SetBackColor(Color color) { Assign(backColor_, color, Property::BackColor); }
+
+    BorderStyle Border() const { return border_; }
+    void SetBorder(BorderStyle border) { border_ = border; }
+
+    // The inner area in twips: the box less its border.
+    float InnerWidthTwips() const;
+    float InnerHeightTwips() const;
+
+    const Scale& GetScale() const { return scale_; }
+    float ScaleLeft() const { return scale_.left; }
+    float ScaleTop() const { return scale_.top; }
+    float ScaleWidth() const { return scale_.width; }
+    float ScaleHeight() const { return scale_.height; }
+    void SetScaleLeft(float v);
+    void SetScaleTop(float v);
+    void SetScaleWidth(float v);
+    void SetScaleHeight(float v);
+    // Twips from the inner top-left corner, the design scale; set once the
+    // box has its design size and before anything is placed inside it.
+    void ResetScaleToTwips();
+
+    // Mouse-up: the button (1 left, 2 right, other codes for other buttons),
+    // the shift state and the place in the box's scale. The button is passed
+    // by reference: the handler may rewrite it for its own use.
+    using MouseUpHandler =
+        std::function<void(std::int16_t& button, std::int16_t shift, float x, float y)>;
+    void OnMouseUp(MouseUpHandler handler) { onMouseUp_ = std::move(handler); }
+    // The user released a mouse button over the box; ignored while disabled.
+    void UserMouseUp(std::int16_t button, std::int16_t shift, float x, float y);
+
+    void GraphicChanged() override { Notify(Property::Graphics); }
+
+private:
+    void Rescale(const Scale& next);
+
+    Color backColor_ = colors::kSystemButtonFace;
+    BorderStyle border_ = BorderStyle::None;
+    Scale scale_;
+    MouseUpHandler onMouseUp_;
+};
+
+// A shape or a line: drawn by its picture box, never taking input or focus.
+// Any change to it is a change to its picture box's drawing.
+class Graphic : public Control {
+public:
+    using Control::Control;
+
+    Color BorderColor() const { return borderColor_; }
+    void SetBorderColor(Color color) { Assign(borderColor_, color, Property::ForeColor); }
+    // In pixels.
+    int BorderWidth() const { return borderWidth_; }
+    void SetBorderWidth(int pixels) { Assign(borderWidth_, pixels, Property::Graphics); }
+
+    // 0 brings the graphic to the front of its picture box, 1 to the back.
+    void ZOrder(int position);
+
+    // Re-expresses the place from one scale of the container in another.
+    virtual void Rescale(const Scale& from, const Scale& to) = 0;
+
+protected:
+    void Notify(Property property) override;
+
+private:
+    Color borderColor_ = colors::kSystemWindowText;
+    int borderWidth_ = 1;
+};
+
+enum class ShapeKind { Oval = 2, Circle = 3 };
+
+// A shape occupies its box (Left, Top, Width, Height): an oval fills it, a
+// circle is the largest circle centred in it.
+class Shape final : public Graphic {
+public:
+    using Graphic::Graphic;
+
+    ShapeKind Kind() const { return kind_; }
+    void SetKind(ShapeKind kind) { kind_ = kind; }
+
+    Color FillColor() const { return fillColor_; }
+    void SetFillColor(Color color) { Assign(fillColor_, color, Property::BackColor); }
+    // Solid or transparent fill.
+    bool FillSolid() const { return fillSolid_; }
+    void SetFillSolid(bool solid) { fillSolid_ = solid; }
+
+    void Rescale(const Scale& from, const Scale& to) override;
+
+private:
+    ShapeKind kind_ = ShapeKind::Oval;
+    Color fillColor_ = colors::kBlack;
+    bool fillSolid_ = false;
+};
+
+class Line final : public Graphic {
+public:
+    using Graphic::Graphic;
+
+    float X1() const { return x1_; }
+    float Y1() const { return y1_; }
+    float X2() const { return x2_; }
+    float Y2() const { return y2_; }
+    void SetX1(float v) { Assign(x1_, v, Property::Place); }
+    void SetY1(float v) { Assign(y1_, v, Property::Place); }
+    void SetX2(float v) { Assign(x2_, v, Property::Place); }
+    void SetY2(float v) { Assign(y2_, v, Property::Place); }
+
+    void Rescale(const Scale& from, const Scale& to) override;
+
+private:
+    float x1_ = 0, y1_ = 0, x2_ = 0, y2_ = 0;
+};
+
+}  // namespace tavrolo::toolkit

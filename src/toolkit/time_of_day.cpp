@@ -1,0 +1,35 @@
+#include "toolkit/time_of_day.h"
+
+#include <cmath>
+#include <ctime>
+
+namespace tavrolo::toolkit {
+
+double WrapToDay(double seconds) {
+    double wrapped = std::fmod(seconds, kSecondsPerDay);
+    if (wrapped < 0) {
+        wrapped += kSecondsPerDay;
+    }
+    // fmod of a tiny negative value plus a day can round up to a whole day.
+    return wrapped >= kSecondsPerDay ? 0.0 : wrapped;
+}
+
+MonotonicTimeOfDay::MonotonicTimeOfDay() : startTicks_(std::chrono::steady_clock::now()) {
+    const auto wall = std::chrono::system_clock::now();
+    const std::time_t whole = std::chrono::system_clock::to_time_t(wall);
+    std::tm local{};
+    localtime_r(&whole, &local);
+    const auto fraction =
+        std::chrono::duration<double>(wall - std::chrono::system_clock::from_time_t(whole)).count();
+    startSeconds_ = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+}
+
+double MonotonicTimeOfDay::SecondsSinceMidnight() {
+    const double elapsed =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - startTicks_).count();
+    return WrapToDay(startSeconds_ + elapsed);
+}
+
+void FakeTimeOfDay::Set(double secondsSinceMidnight) { seconds_ = WrapToDay(secondsSinceMidnight); }
+
+}  // namespace tavrolo::toolkit

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <chrono>
+
+namespace tavrolo::toolkit {
+
+inline constexpr double kSecondsPerDay = 86400.0;
+
+// Where the clock reads the time of day: seconds since local midnight, with
+// fraction, in [0, 86400). Between two readings the value advances by the
+// real time elapsed, wrapping to 0 at midnight; it never jumps otherwise.
+class TimeOfDaySource {
+public:
+    virtual ~TimeOfDaySource() = default;
+    virtual double SecondsSinceMidnight() = 0;
+};
+
+// The time of day as the program sees it. The local time is read once, at
+// construction; from then on it advances with a monotonic clock, so setting
+// the system clock, or a daylight-saving change, changes no player's time.
+class MonotonicTimeOfDay final : public TimeOfDaySource {
+public:
+    MonotonicTimeOfDay();
+    double SecondsSinceMidnight() override;
+
+private:
+    double startSeconds_;
+    std::chrono::steady_clock::time_point startTicks_;
+};
+
+// A time of day that moves only when told: for tests, benchmarks and fuzzing.
+class FakeTimeOfDay final : public TimeOfDaySource {
+public:
+    explicit FakeTimeOfDay(double secondsSinceMidnight = 0.0) { Set(secondsSinceMidnight); }
+    double SecondsSinceMidnight() override { return seconds_; }
+
+    // Sets the reading, wrapped into [0, 86400).
+    void Set(double secondsSinceMidnight);
+    // Moves the reading on by `seconds` (not negative), wrapping at midnight.
+    void Advance(double seconds) { Set(seconds_ + seconds); }
+
+private:
+    double seconds_ = 0.0;
+};
+
+// `seconds` wrapped into [0, 86400).
+double WrapToDay(double seconds);
+
+}  // namespace tavrolo::toolkit

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string_view>
+
+// The window's own texts. The command buttons' captions are game state as
+// well as labels (a paused game is told by "Continue"), so they must stand
+// exactly as written here.
+namespace tavrolo::window::texts {
+
+inline constexpr std::string_view kStart = "Start";
+inline constexpr std::string_view kEnd = "End";
+inline constexpr std::string_view kPause = "Pause";
+inline constexpr std::string_view kContinue = "Continue";
+inline constexpr std::string_view kReadoutZero = "00";
+
+inline constexpr std::string_view kProductName = "Tavrolo";
+inline constexpr std::string_view kVersion = "1.01";
+inline constexpr std::string_view kDescription = "A software clock for chess players";
+inline constexpr std::string_view kContactAddress = "tavrolo@example.org";
+
+}  // namespace tavrolo::window::texts
