@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "toolkit/controls.h"
+
 namespace tavrolo::toolkit {
 
 Control::Control(const Control& other)
@@ -28,6 +30,17 @@ void Control::Move(float left, float top, std::optional<float> width, std::optio
     width_ = newWidth;
     height_ = newHeight;
     Notify(Property::Place);
+}
+
+void Control::SetFocus() {
+    Control* top = this;
+    while (top->parent_ != nullptr) {
+        top = top->parent_;
+    }
+    if (auto* window = dynamic_cast<Window*>(top)) {
+        window->SetFocusedControl(this);
+    }
+    Notify(Property::Focus);
 }
 
 void Control::Notify(Property property) {

@@ -23,6 +23,8 @@ enum class Property {
     ForeColor,
     Scale,     // a picture box's coordinate system
     Graphics,  // a shape or line inside a picture box, or their order
+    Focus,     // the program asked for the keyboard focus to move here
+    Selection, // a text box's selected text
 };
 
 struct Font {
@@ -87,6 +89,9 @@ public:
 
     const std::string& ToolTipText() const { return toolTip_; }
     void SetToolTipText(std::string text) { toolTip_ = std::move(text); }
+
+    // Asks for the keyboard focus to move to this control.
+    void SetFocus();
 
     // One observer at a time: the backing widget that mirrors this control.
     void SetObserver(std::function<void(Property)> observer) { observer_ = std::move(observer); }

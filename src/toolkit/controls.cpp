@@ -12,6 +12,13 @@ void Window::Initialize() {
     }
 }
 
+void Window::ShowMessage(std::string text) {
+    messages_.push_back(text);
+    if (onMessage_) {
+        onMessage_(messages_.back());
+    }
+}
+
 void Timer::Fire() {
     // A timer event is never re-entered: a firing that arrives while the
     // handler still runs is dropped, which the clock tolerates.
@@ -44,6 +51,12 @@ void TextBox::SetText(std::string text) {
     if (onChange_) {
         onChange_(Index());
     }
+}
+
+void TextBox::Select(int start, int length) {
+    selStart_ = start;
+    selLength_ = length;
+    Notify(Property::Selection);
 }
 
 void TextBox::UserType(std::string text) {

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "toolkit/color.h"
 #include "toolkit/control.h"
@@ -29,7 +30,22 @@ public:
     void OnInitialize(std::function<void()> handler) { onInitialize_ = std::move(handler); }
     void Initialize();
 
+    // The control that has, or was last asked to take, the keyboard focus.
+    // The backing reports the user's own focus moves here.
+    Control* FocusedControl() const { return focused_; }
+    void SetFocusedControl(Control* control) { focused_ = control; }
+
+    // Tells the user something. The message is shown without holding up the
+    // handler that asks for it: the handler runs to its end, the user reads
+    // the message afterwards. Every message is also kept, in order.
+    void ShowMessage(std::string text);
+    const std::vector<std::string>& MessagesShown() const { return messages_; }
+    void OnMessage(std::function<void(const std::string&)> sink) { onMessage_ = std::move(sink); }
+
 private:
+    Control* focused_ = nullptr;
+    std::vector<std::string> messages_;
+    std::function<void(const std::string&)> onMessage_;
     std::string caption_;
     Color backColor_ = colors::kSystemButtonFace;
     std::function<void()> onInitialize_;
@@ -112,6 +128,12 @@ public:
     BorderStyle Border() const { return border_; }
     void SetBorder(BorderStyle border) { border_ = border; }
 
+    // The selected part of the text: `length` characters from `start`.
+    int SelectionStart() const { return selStart_; }
+    int SelectionLength() const { return selLength_; }
+    void Select(int start, int length);
+    void SelectAll() { Select(0, static_cast<int>(text_.size())); }
+
     // The change event, with the box's index within its array.
     void OnChange(std::function<void(std::int16_t index)> handler) {
         onChange_ = std::move(handler);
@@ -121,6 +143,8 @@ public:
 
 private:
     std::string text_;
+    int selStart_ = 0;
+    int selLength_ = 0;
     Color backColor_ = colors::kSystemWindowBackground;
     Color foreColor_ = colors::kSystemWindowText;
     Alignment alignment_ = Alignment::Left;
