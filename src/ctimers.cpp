@@ -13,8 +13,9 @@ CTimers::CTimers(toolkit::TimeOfDaySource& time)
     window::CTimersControls& c = *c_;
     c.CTimers.OnInitialize([this] { Form_Initialize(); });
     c.CTime.OnTimer([this] { CTime_Timer(); });
-    c.AreaMossa.OnMouseUp(
-        [this](std::int16_t& button, std::int16_t, float, float) { clock_.AreaMossa_MouseUp(button); });
+    c.AreaMossa.OnMouseUp([this](std::int16_t& button, std::int16_t, float, float) {
+        clock_.AreaMossa_MouseUp(button);
+    });
     c.CbAvvia.OnClick([this] { clock_.CbAvvia_Click(); });
     c.CbSospendi.OnClick([this] { clock_.CbSospendi_Click(); });
     c.CkLimit.OnClick([this] { clock_.CkLimit_Click(); });

@@ -13,7 +13,7 @@ class Container;
 
 // What changed on a control, as told to its observer (the backing).
 enum class Property {
-    Place,    // Left, Top, Width or Height
+    Place,  // Left, Top, Width or Height
     Visible,
     Enabled,
     Caption,
@@ -21,10 +21,10 @@ enum class Property {
     Value,
     BackColor,
     ForeColor,
-    Scale,     // a picture box's coordinate system
-    Graphics,  // a shape or line inside a picture box, or their order
-    Focus,     // the program asked for the keyboard focus to move here
-    Selection, // a text box's selected text
+    Scale,      // a picture box's coordinate system
+    Graphics,   // a shape or line inside a picture box, or their order
+    Focus,      // the program asked for the keyboard focus to move here
+    Selection,  // a text box's selected text
 };
 
 struct Font {

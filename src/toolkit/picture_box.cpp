@@ -35,27 +35,14 @@ void PictureBox::ResetScaleToTwips() {
     Notify(Property::Scale);
 }
 
-void PictureBox::SetScaleLeft(float v) {
-    Scale next = scale_;
-    next.left = v;
-    Rescale(next);
-}
+void PictureBox::SetScaleLeft(float v) { SetScaleField(&Scale::left, v); }
+void PictureBox::SetScaleTop(float v) { SetScaleField(&Scale::top, v); }
+void PictureBox::SetScaleWidth(float v) { SetScaleField(&Scale::width, v); }
+void PictureBox::SetScaleHeight(float v) { SetScaleField(&Scale::height, v); }
 
-void PictureBox::SetScaleTop(float v) {
+void PictureBox::SetScaleField(float Scale::*field, float v) {
     Scale next = scale_;
-    next.top = v;
-    Rescale(next);
-}
-
-void PictureBox::SetScaleWidth(float v) {
-    Scale next = scale_;
-    next.width = v;
-    Rescale(next);
-}
-
-void PictureBox::SetScaleHeight(float v) {
-    Scale next = scale_;
-    next.height = v;
+    next.*field = v;
     Rescale(next);
 }
 

@@ -58,6 +58,7 @@ public:
     void GraphicChanged() override { Notify(Property::Graphics); }
 
 private:
+    void SetScaleField(float Scale::*field, float v);
     void Rescale(const Scale& next);
 
     Color backColor_ = colors::kSystemButtonFace;

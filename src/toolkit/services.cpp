@@ -41,8 +41,8 @@ double TextToNumber(std::string_view text) {
     // from_chars reads exactly this grammar, rounds correctly and, unlike
     // strtod, ignores the locale's decimal point.
     double magnitude = 0.0;
-    const auto result = std::from_chars(text.data() + start, text.data() + i, magnitude,
-                                        std::chars_format::fixed);
+    const auto result =
+        std::from_chars(text.data() + start, text.data() + i, magnitude, std::chars_format::fixed);
     if (result.ec == std::errc::result_out_of_range) {
         // Too large for a double, or so small that it underflows: tell the two
         // apart by the digits before the point.
@@ -57,7 +57,8 @@ float TextToSingle(std::string_view text) { return static_cast<float>(TextToNumb
 
 std::string NumberToText(float value) {
     char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
+    const auto result =
+        std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
     if (result.ec != std::errc{}) {
         return std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity");
     }

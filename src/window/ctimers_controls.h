@@ -46,15 +46,21 @@ struct CTimersControls {
     toolkit::Label Label3{"Label3"};
 
     // A player's own controls.
-    toolkit::ControlArray<toolkit::TextBox>& Readout(Player p) { return p == Player::White ? TnT1 : TnT2; }
+    toolkit::ControlArray<toolkit::TextBox>& Readout(Player p) {
+        return p == Player::White ? TnT1 : TnT2;
+    }
     const toolkit::ControlArray<toolkit::TextBox>& Readout(Player p) const {
         return p == Player::White ? TnT1 : TnT2;
     }
     toolkit::TextBox& LimitBox(Player p) { return p == Player::White ? WLim : BLim; }
     toolkit::PictureBox& Dial(Player p) { return p == Player::White ? Oro1 : Oro2; }
     toolkit::Shape& Ring(Player p) { return p == Player::White ? CorW : CorB; }
-    toolkit::ControlArray<toolkit::Line>& Ticks(Player p) { return p == Player::White ? TicW : TicB; }
-    toolkit::ControlArray<toolkit::Line>& Hands(Player p) { return p == Player::White ? LancW : LancB; }
+    toolkit::ControlArray<toolkit::Line>& Ticks(Player p) {
+        return p == Player::White ? TicW : TicB;
+    }
+    toolkit::ControlArray<toolkit::Line>& Hands(Player p) {
+        return p == Player::White ? LancW : LancB;
+    }
     const toolkit::ControlArray<toolkit::Line>& Hands(Player p) const {
         return p == Player::White ? LancW : LancB;
     }

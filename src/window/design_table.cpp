@@ -129,11 +129,18 @@ struct ReadoutDesign {
 };
 
 constexpr ReadoutDesign kBlackReadout{
-    1, {6480, 4920, 2655, 1335}, "Black", 2, {3, 4, 5}, colors::kBlack, colors::kWhite,
-    colors::kBlack, 19};
-constexpr ReadoutDesign kWhiteReadout{
-    0, {360, 4920, 2655, 1335}, "White", 0, {1, 11, 22}, colors::kSystemWindowBackground,
-    colors::kSystemWindowText, colors::kWhite, 18};
+    1,         {6480, 4920, 2655, 1335}, "Black",        2,
+    {3, 4, 5}, colors::kBlack,           colors::kWhite, colors::kBlack,
+    19};
+constexpr ReadoutDesign kWhiteReadout{0,
+                                      {360, 4920, 2655, 1335},
+                                      "White",
+                                      0,
+                                      {1, 11, 22},
+                                      colors::kSystemWindowBackground,
+                                      colors::kSystemWindowText,
+                                      colors::kWhite,
+                                      18};
 
 void BuildReadout(CTimersControls& c, const ReadoutDesign& d, ControlArray<TextBox>& boxes,
                   PictureBox& backing) {

@@ -17,11 +17,10 @@ struct TextCase {
 
 TEST(TextToNumber, ReadsTheNumberAtTheStartOfTheText) {
     const TextCase cases[] = {
-        {"15", 15},       {"  15", 15},     {"\t7", 7},       {"1.5", 1.5},   {"-5", -5},
-        {"+3", 3},        {"15 min", 15},   {"1,5", 1},       {"", 0},        {"abc", 0},
-        {"-", 0},         {".", 0},         {".5", 0.5},      {"-.25", -0.25}, {"1.2.3", 1.2},
-        {"1e3", 1},       {"1 5", 1},       {"007", 7},       {"- 5", 0},     {"3.", 3},
-        {"\xc3\xa9", 0},
+        {"15", 15},     {"  15", 15},    {"\t7", 7},      {"1.5", 1.5}, {"-5", -5}, {"+3", 3},
+        {"15 min", 15}, {"1,5", 1},      {"", 0},         {"abc", 0},   {"-", 0},   {".", 0},
+        {".5", 0.5},    {"-.25", -0.25}, {"1.2.3", 1.2},  {"1e3", 1},   {"1 5", 1}, {"007", 7},
+        {"- 5", 0},     {"3.", 3},       {"\xc3\xa9", 0},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(TextToNumber(c.text), c.number) << '"' << c.text << '"';
@@ -63,8 +62,8 @@ TEST(TwoDigits, PadsBelowTenAndReplacesTheValueByItsWholePart) {
         float in;
         const char* text;
         float whole;
-    } cases[] = {{0, "00", 0},     {7, "07", 7},       {7.9f, "07", 7},    {10, "10", 10},
-                 {59, "59", 59},   {123, "123", 123},  {-5, "0-5", -5},    {-0.5f, "0-1", -1}};
+    } cases[] = {{0, "00", 0},   {7, "07", 7},      {7.9f, "07", 7}, {10, "10", 10},
+                 {59, "59", 59}, {123, "123", 123}, {-5, "0-5", -5}, {-0.5f, "0-1", -1}};
     for (auto c : cases) {
         float value = c.in;
         EXPECT_EQ(clock::TwoDigits(value), c.text) << c.in;

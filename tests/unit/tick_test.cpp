@@ -71,16 +71,15 @@ TEST_P(CountdownAroundZero, ShowsOvertimeUpwardsFromOneSecond) {
     EXPECT_EQ(Readout(Player::White), r.readout);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, CountdownAroundZero,
-    ::testing::Values(RestCase{"r61_5", "2", 58.5, 61.5f, "00 01 01"},
-                      RestCase{"r1", "1", 59, 1.0f, "00 00 01"},
-                      RestCase{"r0_5", "1", 59.5, 0.5f, "00 00 00"},
-                      RestCase{"r0", "1", 60, -1.0f, "00 00 01"},
-                      RestCase{"rMinus0_5", "1", 60.5, -1.5f, "00 00 01"},
-                      RestCase{"rMinus1", "1", 61, -2.0f, "00 00 02"},
-                      RestCase{"rMinus3725", "1", 3785, -3726.0f, "01 02 06"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, CountdownAroundZero,
+                         ::testing::Values(RestCase{"r61_5", "2", 58.5, 61.5f, "00 01 01"},
+                                           RestCase{"r1", "1", 59, 1.0f, "00 00 01"},
+                                           RestCase{"r0_5", "1", 59.5, 0.5f, "00 00 00"},
+                                           RestCase{"r0", "1", 60, -1.0f, "00 00 01"},
+                                           RestCase{"rMinus0_5", "1", 60.5, -1.5f, "00 00 01"},
+                                           RestCase{"rMinus1", "1", 61, -2.0f, "00 00 02"},
+                                           RestCase{"rMinus3725", "1", 3785, -3726.0f, "01 02 06"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(TickTest, ZeroLimitsStartThePlayerOnMoveInOvertime) {
     StartGame("0", "0");
