@@ -5,12 +5,12 @@
 
 namespace tavrolo::readouts {
 
-// Builds both analog dials, once, when the window initialises, and leaves
-// the game stopped.
+// Builds both analog dials, once, when the window initialises: their scale,
+// ring, 60 ticks and three hands, and Radius; then leaves the game stopped.
 void ConstructDials(window::CTimersControls& controls, clock::WindowVariables& variables);
 
 // Sets the hands of both dials from the six readout texts; the last step of
-// every tick.
+// every tick, whether or not a game runs.
 void UpdateDials(window::CTimersControls& controls, const clock::WindowVariables& variables);
 
 }  // namespace tavrolo::readouts

@@ -1,0 +1,91 @@
+#include <cmath>
+#include <cstdint>
+#include <iterator>
+
+#include "readouts/dial_geometry.h"
+#include "readouts/dials.h"
+#include "toolkit/services.h"
+
+namespace tavrolo::readouts {
+
+namespace {
+
+using toolkit::Line;
+using window::Player;
+
+constexpr Player kPlayers[] = {Player::White, Player::Black};
+
+enum Hand : std::int16_t { kHour = 0, kMinute = 1, kSecond = 2 };
+
+constexpr double kHourDegrees = 360.0 / 12;
+constexpr double kMinuteDegrees = 360.0 / 60;
+constexpr double kSecondDegrees = 360.0 / 60;
+// The hour hand turns 12 times slower than the minute hand, the minute hand
+// 60 times slower than the second hand.
+constexpr double kMinuteToHourHand = 12;
+constexpr double kSecondToMinuteHand = 60;
+
+// No reading the tick itself writes comes near this many degrees: it takes
+// more than 33000 hours on the clock.
+constexpr double kOrdinaryReach = 1e6;
+
+// Anything can be typed into a readout. The hands must still land on the
+// face, with finite coordinates, at no extra cost. So a reading far outside
+// a clock's range is taken modulo one turn, which fmod does exactly for any
+// finite double, and a reading that overflowed to infinity (or to NaN, from
+// infinities of opposite sign) points the hand at 12 o'clock. Readings a
+// clock can show are left alone: the reduction would move the tiny off-axis
+// residues of a hand standing on an axis after its first turn.
+double OnTheFace(double degrees) {
+    if (!std::isfinite(degrees)) {
+        return 0;
+    }
+    if (std::fabs(degrees) > kOrdinaryReach) {
+        return std::fmod(degrees, 360);
+    }
+    return degrees;
+}
+
+// A player's clock-face readings in degrees, by hand, from the readout's
+// hours, minutes and seconds.
+struct Readings {
+    double degrees[dial::kHandCount];
+};
+
+Readings ReadDial(const window::CTimersControls& c, Player p) {
+    const auto& boxes = c.Readout(p);
+    Readings r{};
+    for (std::int16_t e = kHour; e <= kSecond; ++e) {
+        r.degrees[e] = toolkit::TextToNumber(boxes(e).Text());
+    }
+    r.degrees[kHour] *= kHourDegrees;
+    r.degrees[kMinute] *= kMinuteDegrees;
+    r.degrees[kSecond] *= kSecondDegrees;
+    // The hour hand follows the minutes but not the seconds.
+    r.degrees[kHour] += r.degrees[kMinute] / kMinuteToHourHand;
+    r.degrees[kMinute] += r.degrees[kSecond] / kSecondToMinuteHand;
+    return r;
+}
+
+void PointHand(Line& hand, double length, double angle) {
+    hand.SetX1(0);
+    hand.SetY1(0);
+    hand.SetX2(static_cast<float>(length * std::cos(angle)));
+    hand.SetY2(static_cast<float>(length * std::sin(angle)));
+}
+
+}  // namespace
+
+void UpdateDials(window::CTimersControls& c, const clock::WindowVariables& v) {
+    const Readings readings[] = {ReadDial(c, Player::White), ReadDial(c, Player::Black)};
+    // Hand by hand, White's then Black's.
+    for (std::int16_t e = kHour; e <= kSecond; ++e) {
+        const double length = dial::kHandLength[e] * v.Radius;
+        for (std::size_t k = 0; k < std::size(kPlayers); ++k) {
+            const double angle = dial::DialAngle(OnTheFace(readings[k].degrees[e]));
+            PointHand(c.Hands(kPlayers[k])(e), length, angle);
+        }
+    }
+}
+
+}  // namespace tavrolo::readouts
