@@ -21,8 +21,8 @@ float BorderTwips(BorderStyle border) {
 
 // A coordinate of one scale in another; both scales span the same inner area.
 float Reexpress(float v, float fromOrigin, float fromSpan, float toOrigin, float toSpan) {
-    const double twips = (static_cast<double>(v) - fromOrigin) / fromSpan;
-    return static_cast<float>(twips * toSpan + toOrigin);
+    const double fraction = (static_cast<double>(v) - fromOrigin) / fromSpan;
+    return static_cast<float>(fraction * toSpan + toOrigin);
 }
 
 }  // namespace
