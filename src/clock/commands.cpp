@@ -3,7 +3,7 @@
 #include <string>
 
 #include "clock/game_clock.h"
-#include "toolkit/services.h"
+#include "clock/limit_check.h"
 #include "window/texts.h"
 
 namespace tavrolo::clock {
@@ -15,7 +15,6 @@ using toolkit::colors::kWhite;
 
 constexpr std::int16_t kLeftButton = 1;
 constexpr std::int16_t kRightButton = 2;
-constexpr double kSecondsPerMinute = 60;
 
 }  // namespace
 
@@ -41,12 +40,18 @@ void GameClock::AreaMossa_MouseUp(std::int16_t& button) {
 
 void GameClock::CbAvvia_Click() {
     const bool ending = v_.Running;
+    // A limit the readouts cannot count is refused before Start changes
+    // anything. End needs no check: the boxes were closed since Start.
+    if (!ending && RefuseUntimeableLimit(c_)) {
+        return;
+    }
     if (ending) {
-        for (PlayerAccount* account : {&v_.W, &v_.B}) {
-            account->First = 0;
-            account->Rest = 0;
-            account->Used = 0;
-        }
+        v_.W.First = 0;
+        v_.B.First = 0;
+        v_.W.Rest = 0;
+        v_.B.Rest = 0;
+        v_.W.Used = 0;
+        v_.B.Used = 0;
         c_.CkLimit.SetEnabled(true);
         if (c_.CkLimit.Value() == 1) {
             c_.WLim.SetEnabled(true);
@@ -73,10 +78,7 @@ void GameClock::CbAvvia_Click() {
 void GameClock::SetLimits() {
     const bool countdown = c_.CkLimit.Value() == 1;
     for (Player p : {Player::White, Player::Black}) {
-        v_.Account(p).Limit =
-            countdown ? static_cast<float>(toolkit::TextToNumber(c_.LimitBox(p).Text()) *
-                                           kSecondsPerMinute)
-                      : 0.0f;
+        v_.Account(p).Limit = countdown ? LimitSeconds(c_.LimitBox(p).Text()) : 0.0f;
     }
 }
 

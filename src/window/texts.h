@@ -13,6 +13,10 @@ inline constexpr std::string_view kPause = "Pause";
 inline constexpr std::string_view kContinue = "Continue";
 inline constexpr std::string_view kReadoutZero = "00";
 
+// The players, as the window names them to the user.
+inline constexpr std::string_view kWhitePlayer = "White";
+inline constexpr std::string_view kBlackPlayer = "Black";
+
 inline constexpr std::string_view kProductName = "Tavrolo";
 inline constexpr std::string_view kVersion = "1.01";
 inline constexpr std::string_view kDescription = "A software clock for chess players";

@@ -1,0 +1,71 @@
+// Countdown limits the clock cannot time are refused at Start, before any
+// of Start's steps, so the window stays as it was and the player can
+// correct the box at once.
+#include "clock/limit_check.h"
+
+#include <cmath>
+#include <string>
+
+#include "toolkit/services.h"
+#include "window/texts.h"
+
+namespace tavrolo::clock {
+
+namespace {
+
+constexpr double kSecondsPerMinute = 60;
+// The readouts take the seconds of a figure as a 32-bit signed integer.
+constexpr float kFirstUntimeableSeconds = 2147483648.0f;  // 2^31
+
+// The product is formed in double precision and stored in single.
+float MinutesToSeconds(double minutes) {
+    return static_cast<float>(minutes * kSecondsPerMinute);
+}
+
+}  // namespace
+
+float LimitSeconds(std::string_view text) {
+    return MinutesToSeconds(toolkit::TextToNumber(text));
+}
+
+bool CanBeTimed(float limitSeconds) {
+    // NaN and the infinities fail the comparison as well.
+    return std::fabs(limitSeconds) < kFirstUntimeableSeconds;
+}
+
+double LargestTimedMinutes() {
+    double minutes = std::floor(static_cast<double>(kFirstUntimeableSeconds) / kSecondsPerMinute);
+    // Near 2^31 single precision rounds the product up to the edge itself.
+    while (!CanBeTimed(MinutesToSeconds(minutes))) {
+        minutes -= 1;
+    }
+    return minutes;
+}
+
+std::string UntimeableLimitMessage(window::Player p) {
+    // Beyond 2^24 a single cannot hold every whole number; the text comes
+    // from the double.
+    const std::string largest = std::to_string(static_cast<long long>(LargestTimedMinutes()));
+    const std::string_view name =
+        p == window::Player::White ? window::texts::kWhitePlayer : window::texts::kBlackPlayer;
+    return std::string(name) + "'s time limit cannot be timed. Enter a number of minutes from -" +
+           largest + " to " + largest + ".";
+}
+
+bool RefuseUntimeableLimit(window::CTimersControls& c) {
+    if (c.CkLimit.Value() != 1) {
+        return false;
+    }
+    for (window::Player p : {window::Player::White, window::Player::Black}) {
+        toolkit::TextBox& box = c.LimitBox(p);
+        if (!CanBeTimed(LimitSeconds(box.Text()))) {
+            c.CTimers.ShowMessage(UntimeableLimitMessage(p));
+            box.SetFocus();
+            box.SelectAll();
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace tavrolo::clock

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "window/ctimers_controls.h"
+
+namespace tavrolo::clock {
+
+// A limit box's text as seconds: the number of minutes at the start of the
+// text times 60, formed in double precision and stored in single. Text with
+// no number at its start gives 0; too large a number gives an infinity.
+float LimitSeconds(std::string_view text);
+
+// Whether the clock can time a limit: the readouts count whole seconds in 32
+// bits, so a limit must be finite and below 2^31 s either way.
+bool CanBeTimed(float limitSeconds);
+
+// The largest whole number of minutes, either way, that CanBeTimed accepts.
+double LargestTimedMinutes();
+
+// What the player is told when his limit cannot be timed.
+std::string UntimeableLimitMessage(window::Player p);
+
+// Before a countdown game starts: if White's limit, or else Black's, cannot be
+// timed, tells the players, puts the keyboard focus on that limit box with
+// its text selected, and answers true; the game must not start then.
+bool RefuseUntimeableLimit(window::CTimersControls& controls);
+
+}  // namespace tavrolo::clock
