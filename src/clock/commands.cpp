@@ -65,8 +65,8 @@ void GameClock::CbAvvia_Click() {
     c_.CbSospendi.SetEnabled(!ending);
     SetLimits();
     if (!ending) {
-        // Both readouts zeroed, interleaved as the players see them appear;
-        // each write recolours its readout.
+        // Each write recolours its readout at once; End left both Rest
+        // figures at 0, so both readouts take their neutral colours.
         for (std::int16_t i = 0; i < 3; ++i) {
             c_.TnT1(i).SetText(std::string(window::texts::kReadoutZero));
             c_.TnT2(i).SetText(std::string(window::texts::kReadoutZero));

@@ -14,7 +14,7 @@ namespace tavrolo::clock {
 //
 // Every handler runs to its end before the next; none is re-entered.
 class GameClock {
-public:
+  public:
     GameClock(window::CTimersControls& controls, WindowVariables& variables,
               toolkit::TimeOfDaySource& time)
         : c_(controls), v_(variables), time_(time) {}
@@ -26,7 +26,8 @@ public:
     // A mouse button was released over the move area: 1 left, 2 right.
     // With "Swap Positions" ticked the two are exchanged in `button`.
     void AreaMossa_MouseUp(std::int16_t& button);
-    // Start or End, told apart by Running.
+    // Start or End, told apart by Running. Start is refused, and changes
+    // nothing, while a countdown limit cannot be timed.
     void CbAvvia_Click();
     // Pause or Continue, told apart by Running.
     void CbSospendi_Click();
@@ -35,7 +36,7 @@ public:
 
     const TickState& State() const { return tick_; }
 
-private:
+  private:
     void SetLimits();
     float Timestamp(float timeOfDay) const;
     void CloseSegmentForPause(float now);
