@@ -18,15 +18,11 @@ constexpr double kSecondsPerMinute = 60;
 constexpr float kFirstUntimeableSeconds = 2147483648.0f;  // 2^31
 
 // The product is formed in double precision and stored in single.
-float MinutesToSeconds(double minutes) {
-    return static_cast<float>(minutes * kSecondsPerMinute);
-}
+float MinutesToSeconds(double minutes) { return static_cast<float>(minutes * kSecondsPerMinute); }
 
 }  // namespace
 
-float LimitSeconds(std::string_view text) {
-    return MinutesToSeconds(toolkit::TextToNumber(text));
-}
+float LimitSeconds(std::string_view text) { return MinutesToSeconds(toolkit::TextToNumber(text)); }
 
 bool CanBeTimed(float limitSeconds) {
     // NaN and the infinities fail the comparison as well.

@@ -32,9 +32,7 @@ Step For(double seconds, const char* white, const char* black, Look whiteLook = 
          Look blackLook = Look::Any) {
     return {Act::Run, seconds, white, black, whiteLook, blackLook};
 }
-Step Do(Act act) {
-    return {act};
-}
+Step Do(Act act) { return {act}; }
 
 const Step kStart = Do(Act::Start);
 const Step kEnd = Do(Act::End);
@@ -51,7 +49,7 @@ const Step kCountdown = Do(Act::Countdown);
 // figures do not depend on whether a turn change is charged at the release
 // or at the next tick.
 class GameTest : public ClockFixture {
-  protected:
+protected:
     GameTest() : whiteDesignText(c.TnT1(0).ForeColor()) {}
 
     void Play(const std::vector<Step>& steps) {
@@ -316,9 +314,7 @@ struct HandOverCase {
     bool swapped;
 };
 
-void PrintTo(const HandOverCase& h, std::ostream* os) {
-    *os << h.name;
-}
+void PrintTo(const HandOverCase& h, std::ostream* os) { *os << h.name; }
 
 class HandOver : public GameTest, public ::testing::WithParamInterface<HandOverCase> {};
 

@@ -21,9 +21,7 @@ struct LimitCase {
     float seconds;
 };
 
-void PrintTo(const LimitCase& l, std::ostream* os) {
-    *os << l.name;
-}
+void PrintTo(const LimitCase& l, std::ostream* os) { *os << l.name; }
 
 class LimitText : public ClockFixture, public ::testing::WithParamInterface<LimitCase> {};
 
@@ -66,12 +64,10 @@ struct RefusalCase {
     Player refused;
 };
 
-void PrintTo(const RefusalCase& r, std::ostream* os) {
-    *os << r.name;
-}
+void PrintTo(const RefusalCase& r, std::ostream* os) { *os << r.name; }
 
 class UntimeableLimit : public ClockFixture, public ::testing::WithParamInterface<RefusalCase> {
-  protected:
+protected:
     // A game played and ended first, so that a refusal has limits, readouts
     // and colours to leave alone.
     UntimeableLimit() {

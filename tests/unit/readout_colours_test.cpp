@@ -28,9 +28,7 @@ struct ColourCase {
     Color wantBack, wantText;
 };
 
-void PrintTo(const ColourCase& k, std::ostream* os) {
-    *os << k.name;
-}
+void PrintTo(const ColourCase& k, std::ostream* os) { *os << k.name; }
 
 class ReadoutColours : public ClockFixture, public ::testing::WithParamInterface<ColourCase> {};
 
