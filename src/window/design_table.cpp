@@ -121,7 +121,7 @@ void BuildCommands(CTimersControls& c) {
 struct ReadoutDesign {
     std::int16_t frameIndex;
     Place frame;
-    const char* caption;
+    std::string_view caption;
     int frameTab;
     int boxTabs[3];
     Color boxBack, boxFore, backing;
@@ -129,24 +129,19 @@ struct ReadoutDesign {
 };
 
 constexpr ReadoutDesign kBlackReadout{
-    1,         {6480, 4920, 2655, 1335}, "Black",        2,
-    {3, 4, 5}, colors::kBlack,           colors::kWhite, colors::kBlack,
+    1,         {6480, 4920, 2655, 1335}, texts::kBlackPlayer, 2,
+    {3, 4, 5}, colors::kBlack,           colors::kWhite,      colors::kBlack,
     19};
-constexpr ReadoutDesign kWhiteReadout{0,
-                                      {360, 4920, 2655, 1335},
-                                      "White",
-                                      0,
-                                      {1, 11, 22},
-                                      colors::kSystemWindowBackground,
-                                      colors::kSystemWindowText,
-                                      colors::kWhite,
-                                      18};
+constexpr ReadoutDesign kWhiteReadout{
+    0,           {360, 4920, 2655, 1335},         texts::kWhitePlayer,       0,
+    {1, 11, 22}, colors::kSystemWindowBackground, colors::kSystemWindowText, colors::kWhite,
+    18};
 
 void BuildReadout(CTimersControls& c, const ReadoutDesign& d, ControlArray<TextBox>& boxes,
                   PictureBox& backing) {
     Frame& tempi = c.Tempi.AddDesignElement(d.frameIndex, c.CTimers);
     Put(tempi, d.frame);
-    tempi.SetCaption(d.caption);
+    tempi.SetCaption(std::string(d.caption));
     tempi.SetFont(CourierBold(kFrameCaptionPt));
     tempi.SetTabIndex(d.frameTab);
 
@@ -202,9 +197,10 @@ void BuildLimitBox(TextBox& box, Place place, int tabIndex, Frame& frame) {
     frame.AddChild(box);
 }
 
-void BuildLimitLabel(Label& label, Place place, const char* caption, int tabIndex, Frame& frame) {
+void BuildLimitLabel(Label& label, Place place, std::string_view caption, int tabIndex,
+                     Frame& frame) {
     Put(label, place);
-    label.SetCaption(caption);
+    label.SetCaption(std::string(caption));
     label.SetTextAlignment(Alignment::Center);
     label.SetAutoSize(true);
     label.SetFont(CourierBold(kSmallPt));
@@ -223,8 +219,8 @@ void BuildLimits(CTimersControls& c) {
     c.CkLimit.SetTabIndex(13);
     c.Frame1.AddChild(c.CkLimit);
 
-    BuildLimitLabel(c.Label3, {1140, 840, 615, 240}, "Black", 17, c.Frame1);
-    BuildLimitLabel(c.Label2, {300, 840, 615, 240}, "White", 16, c.Frame1);
+    BuildLimitLabel(c.Label3, {1140, 840, 615, 240}, texts::kBlackPlayer, 17, c.Frame1);
+    BuildLimitLabel(c.Label2, {300, 840, 615, 240}, texts::kWhitePlayer, 16, c.Frame1);
 }
 
 }  // namespace
