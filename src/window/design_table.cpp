@@ -230,6 +230,9 @@ std::unique_ptr<CTimersControls> CreateFromDesign() {
     // Window children are added front first, in the design's stacking order.
     BuildWindow(*c);
     BuildDials(*c);
+    // The timer is never shown, but it belongs to the window like any control,
+    // so whatever shows the window finds it there.
+    c->CTimers.AddChild(c->CTime);
     BuildCommands(*c);
     BuildReadouts(*c);
     BuildPauseAndLabel(*c);

@@ -1,0 +1,295 @@
+#include "toolkit/qt/control_widgets.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalBlocker>
+#include <QStyle>
+#include <functional>
+#include <initializer_list>
+
+#include "toolkit/controls.h"
+#include "toolkit/picture_box.h"
+#include "toolkit/qt/look.h"
+#include "toolkit/qt/picture_box_widget.h"
+#include "toolkit/qt/scale_mapping.h"
+
+namespace tavrolo::toolkit::qt {
+
+namespace {
+
+using Apply = std::function<void(Property)>;
+
+// Every property a widget shows from the start.
+constexpr Property kInitialState[] = {Property::Place,     Property::Visible,  Property::Enabled,
+                                      Property::Caption,   Property::Text,     Property::Value,
+                                      Property::BackColor, Property::ForeColor};
+
+QString ToQString(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+Qt::Alignment ToQAlignment(Alignment alignment) {
+    return alignment == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
+}
+
+// The control's place in its container's widget, in logical pixels.
+QRect PlaceInParent(const Control& control) {
+    if (const auto* box = dynamic_cast<const PictureBox*>(control.Parent())) {
+        const QRectF inner = InnerArea(
+            box->Border(), QSizeF(TwipsToPixels(0, 0, box->Width(), box->Height()).size()));
+        const QTransform mapping = ScaleToPixels(box->GetScale(), inner);
+        return mapping
+            .mapRect(QRectF(control.Left(), control.Top(), control.Width(), control.Height()))
+            .toRect();
+    }
+    return TwipsToPixels(control.Left(), control.Top(), control.Width(), control.Height());
+}
+
+void SetGeometry(QWidget& widget, const QRect& place) {
+    if (widget.geometry() != place) {
+        widget.setGeometry(place);
+    }
+}
+
+// A colour role of the widget for its active and inactive states; a disabled
+// widget keeps the desktop's disabled look.
+void SetRoleColor(QWidget& widget, QPalette::ColorRole role, Color color) {
+    QPalette palette = widget.palette();
+    const QColor shown = ToQColor(color, QGuiApplication::palette());
+    if (palette.color(QPalette::Active, role) == shown &&
+        palette.color(QPalette::Inactive, role) == shown) {
+        return;
+    }
+    palette.setColor(QPalette::Active, role, shown);
+    palette.setColor(QPalette::Inactive, role, shown);
+    widget.setPalette(palette);
+}
+
+void ApplyCommon(const Control& control, QWidget& widget, Property property) {
+    switch (property) {
+        case Property::Place:
+            SetGeometry(widget, PlaceInParent(control));
+            break;
+        case Property::Visible:
+            if (widget.isHidden() == control.Visible()) {
+                widget.setVisible(control.Visible());
+            }
+            break;
+        case Property::Enabled:
+            if (widget.testAttribute(Qt::WA_Disabled) == control.Enabled()) {
+                widget.setEnabled(control.Enabled());
+            }
+            break;
+        case Property::Focus:
+            widget.setFocus(Qt::OtherFocusReason);
+            break;
+        default:
+            break;
+    }
+}
+
+void Bind(Control& control, QWidget& widget, Apply specific) {
+    if (control.GetFont().pointSize > 0) {
+        widget.setFont(ToQFont(control.GetFont()));
+    }
+    if (!control.ToolTipText().empty()) {
+        widget.setToolTip(ToQString(control.ToolTipText()));
+    }
+    Apply apply = [&control, &widget, specific = std::move(specific)](Property property) {
+        ApplyCommon(control, widget, property);
+        if (specific) {
+            specific(property);
+        }
+    };
+    for (Property property : kInitialState) {
+        apply(property);
+    }
+    control.SetObserver(std::move(apply));
+}
+
+void ShowText(const TextBox& box, QLineEdit& edit) {
+    const QString text = ToQString(box.Text());
+    // Rewriting the same text would move the cursor under the user's hands.
+    if (edit.text() != text) {
+        edit.setText(text);
+    }
+}
+
+QWidget* CreateTextBox(TextBox& box, QWidget& parent) {
+    auto* edit = new QLineEdit(&parent);
+    edit->setFrame(box.Border() != BorderStyle::None);
+    edit->setAlignment(ToQAlignment(box.TextAlignment()) | Qt::AlignVCenter);
+    // Only the user's typing: the model's own writes come back through
+    // the observer and must not raise the change event a second time.
+    QObject::connect(edit, &QLineEdit::textEdited, edit, [&box, edit](const QString& text) {
+        box.UserType(text.toStdString());
+        ShowText(box, *edit);
+    });
+    Bind(box, *edit, [&box, edit](Property property) {
+        switch (property) {
+            case Property::Text:
+                ShowText(box, *edit);
+                break;
+            case Property::BackColor:
+                SetRoleColor(*edit, QPalette::Base, box.BackColor());
+                break;
+            case Property::ForeColor:
+                SetRoleColor(*edit, QPalette::Text, box.ForeColor());
+                break;
+            case Property::Selection:
+                edit->setSelection(box.SelectionStart(), box.SelectionLength());
+                break;
+            default:
+                break;
+        }
+    });
+    return edit;
+}
+
+QWidget* CreateCommandButton(CommandButton& button, QWidget& parent) {
+    auto* push = new QPushButton(&parent);
+    QObject::connect(push, &QPushButton::clicked, push, [&button] { button.UserClick(); });
+    Bind(button, *push, [&button, push](Property property) {
+        if (property == Property::Caption) {
+            push->setText(ToQString(button.Caption()));
+        }
+    });
+    return push;
+}
+
+void ShowValue(const CheckBox& box, QCheckBox& check) {
+    const bool ticked = box.Value() == 1;
+    if (check.isChecked() != ticked) {
+        const QSignalBlocker quiet(check);
+        check.setChecked(ticked);
+    }
+}
+
+// A check box caption wraps to the width beside the tick, as the design's
+// tall check boxes expect.
+void ShowCaption(const CheckBox& box, QCheckBox& check) {
+    const int indicator =
+        check.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &check) +
+        check.style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &check);
+    const QString text =
+        WrapToWidth(ToQString(box.Caption()), check.fontMetrics(), check.width() - indicator);
+    if (check.text() != text) {
+        check.setText(text);
+    }
+}
+
+QWidget* CreateCheckBox(CheckBox& box, QWidget& parent) {
+    auto* check = new QCheckBox(&parent);
+    QObject::connect(check, &QCheckBox::clicked, check, [&box, check] {
+        box.UserClick();
+        ShowValue(box, *check);
+    });
+    Bind(box, *check, [&box, check](Property property) {
+        switch (property) {
+            case Property::Place:
+            case Property::Caption:
+                ShowCaption(box, *check);
+                break;
+            case Property::Value:
+                ShowValue(box, *check);
+                break;
+            default:
+                break;
+        }
+    });
+    return check;
+}
+
+QWidget* CreateFrame(Frame& frame, QWidget& parent) {
+    auto* group = new QGroupBox(&parent);
+    Bind(frame, *group, [&frame, group](Property property) {
+        if (property == Property::Caption) {
+            group->setTitle(ToQString(frame.Caption()));
+        }
+    });
+    return group;
+}
+
+// A label that sizes itself to its text keeps its top and, when centred,
+// its centre; otherwise its left edge.
+void PlaceLabel(const Label& label, QLabel& text) {
+    QRect place = PlaceInParent(label);
+    if (label.AutoSize()) {
+        const QSize fit = text.sizeHint();
+        const int left = label.TextAlignment() == Alignment::Center
+                             ? place.center().x() - fit.width() / 2
+                             : place.left();
+        place = QRect(left, place.top(), fit.width(), fit.height());
+    }
+    SetGeometry(text, place);
+}
+
+QWidget* CreateLabel(Label& label, QWidget& parent) {
+    auto* text = new QLabel(&parent);
+    text->setTextFormat(Qt::PlainText);
+    text->setAlignment(ToQAlignment(label.TextAlignment()) | Qt::AlignTop);
+    Bind(label, *text, [&label, text](Property property) {
+        switch (property) {
+            case Property::Caption:
+                text->setText(ToQString(label.Caption()));
+                PlaceLabel(label, *text);
+                break;
+            case Property::Place:
+                PlaceLabel(label, *text);
+                break;
+            default:
+                break;
+        }
+    });
+    return text;
+}
+
+QWidget* CreatePictureBox(PictureBox& box, QWidget& parent) {
+    auto* picture = new PictureBoxWidget(box, &parent);
+    Bind(box, *picture, [picture](Property property) {
+        switch (property) {
+            case Property::BackColor:
+            case Property::Scale:
+            case Property::Graphics:
+                picture->update();
+                break;
+            default:
+                break;
+        }
+    });
+    return picture;
+}
+
+}  // namespace
+
+QWidget* CreateControlWidget(Control& control, QWidget& parent) {
+    if (auto* box = dynamic_cast<TextBox*>(&control)) {
+        return CreateTextBox(*box, parent);
+    }
+    if (auto* button = dynamic_cast<CommandButton*>(&control)) {
+        return CreateCommandButton(*button, parent);
+    }
+    if (auto* check = dynamic_cast<CheckBox*>(&control)) {
+        return CreateCheckBox(*check, parent);
+    }
+    if (auto* frame = dynamic_cast<Frame*>(&control)) {
+        return CreateFrame(*frame, parent);
+    }
+    if (auto* label = dynamic_cast<Label*>(&control)) {
+        return CreateLabel(*label, parent);
+    }
+    if (auto* picture = dynamic_cast<PictureBox*>(&control)) {
+        return CreatePictureBox(*picture, parent);
+    }
+    return nullptr;
+}
+
+void ReleaseControlWidget(Control& control) {
+    control.SetObserver(nullptr);
+}
+
+}  // namespace tavrolo::toolkit::qt

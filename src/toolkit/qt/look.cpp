@@ -1,0 +1,67 @@
+#include "toolkit/qt/look.h"
+
+#include <QStringList>
+#include <cmath>
+
+namespace tavrolo::toolkit::qt {
+
+namespace {
+
+int ToPixel(float twips) {
+    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+}
+
+constexpr double kDesignDpi = 96;
+constexpr double kPointsPerInch = 72;
+
+}  // namespace
+
+QRect TwipsToPixels(float left, float top, float width, float height) {
+    const int x = ToPixel(left);
+    const int y = ToPixel(top);
+    return QRect(x, y, ToPixel(left + width) - x, ToPixel(top + height) - y);
+}
+
+QColor ToQColor(Color color, const QPalette& palette) {
+    if (!IsSystemColor(color)) {
+        return QColor(RedOf(color), GreenOf(color), BlueOf(color));
+    }
+    switch (color) {
+        case colors::kSystemWindowBackground:
+            return palette.color(QPalette::Base);
+        case colors::kSystemWindowText:
+            return palette.color(QPalette::Text);
+        case colors::kSystemButtonFace:
+            return palette.color(QPalette::Button);
+        default:
+            return palette.color(QPalette::Window);
+    }
+}
+
+QFont ToQFont(const Font& font) {
+    QFont q(QString::fromStdString(font.name));
+    // Where the named face is missing, fontconfig's substitute for it wins
+    // over an arbitrary face; the window's fonts are all fixed-pitch.
+    q.setStyleHint(QFont::TypeWriter);
+    q.setPixelSize(static_cast<int>(std::lround(font.pointSize * kDesignDpi / kPointsPerInch)));
+    q.setBold(font.bold);
+    return q;
+}
+
+QString WrapToWidth(const QString& text, const QFontMetrics& metrics, int width) {
+    QStringList lines;
+    QString line;
+    for (const QString& word : text.split(QLatin1Char(' '))) {
+        const QString candidate = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width) {
+            lines << line;
+            line = word;
+        } else {
+            line = candidate;
+        }
+    }
+    lines << line;
+    return lines.join(QLatin1Char('\n'));
+}
+
+}  // namespace tavrolo::toolkit::qt

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QFontMetrics>
+#include <QPalette>
+#include <QRect>
+#include <QString>
+
+#include "toolkit/color.h"
+#include "toolkit/control.h"
+
+namespace tavrolo::toolkit::qt {
+
+// Twips per logical pixel; Qt's device-pixel ratio carries high-DPI screens.
+inline constexpr float kTwipsPerPixel = 15;
+
+// A place in twips as logical pixels. The edges are rounded, not the size,
+// so that controls that meet in twips also meet on the screen.
+QRect TwipsToPixels(float left, float top, float width, float height);
+
+// A model colour on the screen; the desktop's roles come from `palette`.
+QColor ToQColor(Color color, const QPalette& palette);
+
+// The font as pixels at 96 dots per inch, so that the layout, designed in
+// twips, does not depend on the screen's resolution.
+QFont ToQFont(const Font& font);
+
+// `text` broken at blanks into lines no wider than `width` pixels, as far
+// as its words allow.
+QString WrapToWidth(const QString& text, const QFontMetrics& metrics, int width);
+
+}  // namespace tavrolo::toolkit::qt

@@ -1,0 +1,202 @@
+#include "toolkit/qt/window_backing.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+#include <algorithm>
+#include <ranges>
+
+#include "toolkit/qt/control_widgets.h"
+#include "toolkit/qt/look.h"
+
+namespace tavrolo::toolkit::qt {
+
+namespace {
+
+constexpr Qt::WindowFlags kFixedWindow = Qt::Window | Qt::CustomizeWindowHint |
+                                         Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+
+bool IsLabel(const Control* control) {
+    return dynamic_cast<const Label*>(control) != nullptr;
+}
+
+}  // namespace
+
+WindowBacking::WindowBacking(Window& window) : window_(window), top_(std::make_unique<QWidget>()) {
+    top_->setWindowFlags(kFixedWindow);
+    top_->setAutoFillBackground(true);
+    for (Property property : {Property::Place, Property::Caption, Property::BackColor}) {
+        ApplyWindow(property);
+    }
+    window_.SetObserver([this](Property property) { ApplyWindow(property); });
+    window_.OnMessage([this](const std::string& text) { ShowMessage(text); });
+
+    BuildChildren(window_, *top_);
+    SetTabOrder();
+    focusTracking_ = QObject::connect(qApp, &QApplication::focusChanged, top_.get(),
+                                      [this](QWidget*, QWidget* now) { FocusMoved(now); });
+}
+
+WindowBacking::~WindowBacking() {
+    QObject::disconnect(focusTracking_);
+    window_.SetObserver(nullptr);
+    window_.OnMessage(nullptr);
+    for (auto& [widget, control] : controls_) {
+        ReleaseControlWidget(*control);
+    }
+    for (auto& [timer, qtimer] : timers_) {
+        timer->SetObserver(nullptr);
+    }
+}
+
+QWidget* WindowBacking::WidgetOf(const Control& control) const {
+    const auto it = widgets_.find(&control);
+    return it == widgets_.end() ? nullptr : it->second;
+}
+
+void WindowBacking::ApplyWindow(Property property) {
+    switch (property) {
+        case Property::Place: {
+            // The window's place is that of its client area, which has a fixed size.
+            const QRect client = TwipsToPixels(window_.Left(), window_.Top(), window_.ClientWidth(),
+                                               window_.ClientHeight());
+            top_->setFixedSize(client.size());
+            top_->setGeometry(client);
+            break;
+        }
+        case Property::Caption:
+            top_->setWindowTitle(QString::fromStdString(window_.Caption()));
+            break;
+        case Property::BackColor: {
+            QPalette palette = top_->palette();
+            palette.setColor(QPalette::Window,
+                             ToQColor(window_.BackColor(), QGuiApplication::palette()));
+            top_->setPalette(palette);
+            break;
+        }
+        case Property::Focus:
+            top_->setFocus(Qt::OtherFocusReason);
+            break;
+        default:
+            break;
+    }
+}
+
+void WindowBacking::BuildChildren(const Container& container, QWidget& parent) {
+    for (Control* child : container.Children()) {
+        if (auto* timer = dynamic_cast<Timer*>(child)) {
+            BuildTimer(*timer);
+            continue;
+        }
+        QWidget* widget = CreateControlWidget(*child, parent);
+        if (widget == nullptr) {
+            continue;
+        }
+        widgets_.emplace(child, widget);
+        controls_.emplace(widget, child);
+        if (const auto* inner = dynamic_cast<const Container*>(child)) {
+            BuildChildren(*inner, *widget);
+        }
+    }
+    Stack(container);
+}
+
+// Children() lists the front first, and windowed controls lie in front of
+// the labels; raising from the back leaves the first windowed control on top.
+void WindowBacking::Stack(const Container& container) const {
+    std::vector<const Control*> backToFront;
+    for (const Control* child : container.Children() | std::views::reverse) {
+        if (IsLabel(child)) {
+            backToFront.push_back(child);
+        }
+    }
+    for (const Control* child : container.Children() | std::views::reverse) {
+        if (!IsLabel(child)) {
+            backToFront.push_back(child);
+        }
+    }
+    for (const Control* child : backToFront) {
+        if (QWidget* widget = WidgetOf(*child)) {
+            widget->raise();
+        }
+    }
+}
+
+void WindowBacking::SetTabOrder() {
+    std::vector<std::pair<int, QWidget*>> ordered;
+    for (const auto& [control, widget] : widgets_) {
+        if (control->TabIndex() >= 0 && (widget->focusPolicy() & Qt::TabFocus) != 0) {
+            ordered.emplace_back(control->TabIndex(), widget);
+        }
+    }
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    tabOrder_.clear();
+    for (const auto& [tabIndex, widget] : ordered) {
+        if (!tabOrder_.empty()) {
+            QWidget::setTabOrder(tabOrder_.back(), widget);
+        }
+        tabOrder_.push_back(widget);
+    }
+}
+
+void WindowBacking::BuildTimer(Timer& timer) {
+    auto* qtimer = new QTimer(top_.get());
+    QObject::connect(qtimer, &QTimer::timeout, qtimer, [&timer] { timer.Fire(); });
+    timers_.emplace_back(&timer, qtimer);
+    timer.SetObserver([this, &timer, qtimer](Property property) {
+        if (property == Property::Enabled && shown_) {
+            StartTimer(timer, *qtimer);
+        }
+    });
+}
+
+// A timer of no interval never fires.
+void WindowBacking::StartTimer(const Timer& timer, QTimer& qtimer) const {
+    if (timer.Enabled() && timer.Interval() > 0) {
+        qtimer.start(timer.Interval());
+    } else {
+        qtimer.stop();
+    }
+}
+
+void WindowBacking::Show() {
+    top_->show();
+    QWidget* first = nullptr;
+    if (window_.FocusedControl() != nullptr) {
+        first = WidgetOf(*window_.FocusedControl());
+    }
+    if (first == nullptr) {
+        const auto it = std::ranges::find_if(
+            tabOrder_, [](const QWidget* w) { return w->isEnabled() && w->isVisible(); });
+        first = it == tabOrder_.end() ? nullptr : *it;
+    }
+    if (first != nullptr) {
+        first->setFocus(Qt::TabFocusReason);
+        FocusMoved(first);
+    }
+    shown_ = true;
+    for (auto& [timer, qtimer] : timers_) {
+        StartTimer(*timer, *qtimer);
+    }
+}
+
+// The message does not hold up the handler that shows it: a nested event
+// loop would let the timer run inside that handler.
+void WindowBacking::ShowMessage(const std::string& text) {
+    auto* box = new QMessageBox(QMessageBox::Information, top_->windowTitle(),
+                                QString::fromStdString(text), QMessageBox::Ok, top_.get());
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::WindowModal);
+    box->open();
+}
+
+void WindowBacking::FocusMoved(QWidget* now) {
+    const auto it = controls_.find(now);
+    if (it != controls_.end()) {
+        window_.SetFocusedControl(it->second);
+    }
+}
+
+}  // namespace tavrolo::toolkit::qt
