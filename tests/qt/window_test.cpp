@@ -1,0 +1,198 @@
+// The clock's window as the Qt backing shows it: its design state on the
+// screen and the player's input reaching the window's handlers.
+#include <QApplication>
+#include <QCheckBox>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <memory>
+#include <vector>
+
+#include "ctimers.h"
+#include "toolkit/qt/window_backing.h"
+#include "toolkit/time_of_day.h"
+#include "window/ctimers_controls.h"
+
+namespace tavrolo {
+namespace {
+
+using toolkit::Control;
+
+QRgb PixelAt(QWidget& widget, QPoint at) {
+    return widget.grab().toImage().pixel(at);
+}
+QRgb Centre(QWidget& widget) {
+    return PixelAt(widget, widget.rect().center());
+}
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void init() {
+        form_ = std::make_unique<CTimers>(time_);
+        backing_ = std::make_unique<toolkit::qt::WindowBacking>(c().CTimers);
+        form_->Initialize();
+        backing_->Show();
+        QVERIFY(QTest::qWaitForWindowExposed(&backing_->TopLevel()));
+    }
+    void cleanup() {
+        backing_.reset();
+        form_.reset();
+    }
+
+    void windowHasItsFixedClientSizeAndCaption() {
+        QWidget& top = backing_->TopLevel();
+        QCOMPARE(top.size(), QSize(633, 513));
+        QCOMPARE(top.minimumSize(), top.maximumSize());
+        QVERIFY(top.windowFlags() & Qt::WindowMinimizeButtonHint);
+        QVERIFY(!(top.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(top.windowTitle().startsWith("Tavrolo - "));
+    }
+
+    void controlsShowTheirDesignState() {
+        auto* start = Widget<QPushButton>(c().CbAvvia);
+        auto* pause = Widget<QPushButton>(c().CbSospendi);
+        QCOMPARE(start->text(), QString("Start"));
+        QVERIFY(start->isEnabled());
+        QCOMPARE(pause->text(), QString("Pause"));
+        QVERIFY(!pause->isEnabled());
+        QVERIFY(Widget<QCheckBox>(c().CkLimit)->isChecked());
+        QVERIFY(!Widget<QCheckBox>(c().CkSwap)->isChecked());
+        QCOMPARE(Widget<QLineEdit>(c().WLim)->text(), QString("15"));
+        QCOMPARE(Widget<QLineEdit>(c().BLim)->text(), QString("15"));
+        for (std::int16_t i = 0; i < 3; ++i) {
+            QCOMPARE(Widget<QLineEdit>(c().TnT1(i))->text(), QString("00"));
+            QCOMPARE(Widget<QLineEdit>(c().TnT2(i))->text(), QString("00"));
+        }
+    }
+
+    void controlsShowTheirDesignColours() {
+        const QRgb base = QGuiApplication::palette().color(QPalette::Base).rgb();
+        const QRgb white = qRgb(255, 255, 255);
+        const QRgb black = qRgb(0, 0, 0);
+        const QRgb lightGrey = qRgb(0xC0, 0xC0, 0xC0);
+        struct Case {
+            const Control* control;
+            QPoint at;  // clear of text and borders
+            QRgb colour;
+        };
+        const std::vector<Case> cases = {
+            {&c().TnT1(0), {3, 3}, base},       {&c().TnT1(2), {3, 3}, base},
+            {&c().TnT2(0), {3, 3}, black},      {&c().TnT2(2), {3, 3}, black},
+            {&c().Picture1, {4, 4}, white},     {&c().Picture2, {4, 4}, black},
+            {&c().AreaMossa, {20, 20}, white},  {&c().Oro1, {5, 5}, lightGrey},
+            {&c().Oro2, {300, 300}, lightGrey},
+        };
+        // Read off the whole window, so that what lies in front shows.
+        const QImage window = backing_->TopLevel().grab().toImage();
+        for (const Case& k : cases) {
+            QWidget* widget = backing_->WidgetOf(*k.control);
+            QVERIFY2(widget != nullptr, k.control->Name().c_str());
+            QCOMPARE(window.pixel(widget->mapTo(&backing_->TopLevel(), k.at)), k.colour);
+        }
+    }
+
+    // A control at the front of its container shows whole on the window:
+    // the seconds boxes in front of their neighbours and backing box, the
+    // move area in front of the label it overlaps.
+    void frontControlsShowWhole() {
+        QWidget& top = backing_->TopLevel();
+        const QImage window = top.grab().toImage().convertToFormat(QImage::Format_RGB32);
+        for (const Control* control :
+             {static_cast<const Control*>(&c().TnT1(2)), static_cast<const Control*>(&c().TnT2(2)),
+              static_cast<const Control*>(&c().AreaMossa)}) {
+            QWidget& widget = *backing_->WidgetOf(*control);
+            const QRect onWindow(widget.mapTo(&top, QPoint(0, 0)), widget.size());
+            QVERIFY2(window.copy(onWindow) ==
+                         widget.grab().toImage().convertToFormat(QImage::Format_RGB32),
+                     control->Name().c_str());
+        }
+    }
+
+    void readoutsAndButtonsUseTheirFonts() {
+        const QFont readout = backing_->WidgetOf(c().TnT1(0))->font();
+        QCOMPARE(readout.pixelSize(), 32);
+        QVERIFY(readout.bold());
+        QCOMPARE(backing_->WidgetOf(c().CbAvvia)->font().pixelSize(), 21);
+        QCOMPARE(backing_->WidgetOf(c().CkLimit)->font().pixelSize(), 13);
+        // The digits must not jump as they change.
+        QVERIFY(QFontInfo(readout).fixedPitch());
+    }
+
+    void focusOpensInWhitesHoursAndFollowsTheTabOrder() {
+        QVERIFY(QTest::qWaitForWindowActive(&backing_->TopLevel()));
+        QCOMPARE(QApplication::focusWidget(), backing_->WidgetOf(c().TnT1(0)));
+        QCOMPARE(c().CTimers.FocusedControl(), &c().TnT1(0));
+
+        // The disabled pause button, the frames and the labels are passed over.
+        const std::vector<const Control*> expected = {
+            &c().TnT2(0), &c().TnT2(1), &c().TnT2(2), &c().AreaMossa, &c().CbAvvia,  &c().CkSwap,
+            &c().TnT1(1), &c().CkLimit, &c().WLim,    &c().BLim,      &c().Picture1, &c().Picture2,
+            &c().Oro1,    &c().Oro2,    &c().TnT1(2), &c().TnT1(0)};
+        for (const Control* next : expected) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(c().CTimers.FocusedControl()->Name(), next->Name());
+            QCOMPARE(c().CTimers.FocusedControl(), next);
+        }
+    }
+
+    void moveAreaShowsItsTooltip() {
+        QCOMPARE(backing_->WidgetOf(c().AreaMossa)->toolTip(),
+                 QString("Use left and right mouse buttons to change the players' turn"));
+    }
+
+    void startButtonReachesItsHandler() {
+        QTest::mouseClick(backing_->WidgetOf(c().CbAvvia), Qt::LeftButton);
+        QCOMPARE(c().CbAvvia.Caption(), std::string("End"));
+        QCOMPARE(Widget<QPushButton>(c().CbAvvia)->text(), QString("End"));
+        QVERIFY(backing_->WidgetOf(c().CbSospendi)->isEnabled());
+        QVERIFY(!backing_->WidgetOf(c().WLim)->isEnabled());
+    }
+
+    void typingIntoAReadoutRaisesItsChangeWithItsIndex() {
+        struct Case {
+            toolkit::TextBox* box;
+            std::int16_t index;
+        };
+        for (const Case& k :
+             {Case{&c().TnT1(0), 0}, Case{&c().TnT1(2), 2}, Case{&c().TnT2(1), 1}}) {
+            std::vector<std::int16_t> seen;
+            k.box->OnChange([&](std::int16_t index) { seen.push_back(index); });
+            QTest::keyClicks(backing_->WidgetOf(*k.box), "7");
+            QCOMPARE(seen, std::vector<std::int16_t>{k.index});
+            QCOMPARE(k.box->Text(), std::string("007"));
+        }
+    }
+
+    void moveAreaButtonsHandTheMoveOver() {
+        QWidget& area = *backing_->WidgetOf(c().AreaMossa);
+        // With White on move the right button does nothing.
+        QTest::mouseClick(&area, Qt::RightButton, {}, QPoint(40, 40));
+        QCOMPARE(c().AreaMossa.BackColor(), toolkit::colors::kWhite);
+        QTest::mouseClick(&area, Qt::LeftButton, {}, QPoint(40, 40));
+        QCOMPARE(c().AreaMossa.BackColor(), toolkit::colors::kBlack);
+        QCOMPARE(Centre(area), qRgb(0, 0, 0));
+        QTest::mouseClick(&area, Qt::RightButton, {}, QPoint(40, 40));
+        QCOMPARE(c().AreaMossa.BackColor(), toolkit::colors::kWhite);
+        QCOMPARE(Centre(area), qRgb(255, 255, 255));
+    }
+
+  private:
+    window::CTimersControls& c() { return form_->Controls(); }
+    template <typename W>
+    W* Widget(const Control& control) {
+        return qobject_cast<W*>(backing_->WidgetOf(control));
+    }
+
+    toolkit::FakeTimeOfDay time_{36000};
+    std::unique_ptr<CTimers> form_;
+    std::unique_ptr<toolkit::qt::WindowBacking> backing_;
+};
+
+}  // namespace
+}  // namespace tavrolo
+
+QTEST_MAIN(tavrolo::WindowTest)
+#include "window_test.moc"
