@@ -41,11 +41,20 @@ export DISPLAY=":$number"
 QT_QPA_PLATFORM=xcb "$program" >"$work/app.log" 2>&1 &
 app_pid=$!
 
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tavrolo - ' | head -n 1) || {
+window=""
+for _ in $(seq 60); do
+    if ! kill -0 "$app_pid" 2>/dev/null; then
+        break
+    fi
+    window=$(xdotool search --onlyvisible --name '^Tavrolo - ' 2>/dev/null | head -n 1) || true
+    [ -n "$window" ] && break
+    sleep 0.5
+done
+if [ -z "$window" ]; then
     echo "FAIL: no window titled 'Tavrolo - ...' appeared"
     cat "$work/app.log"
     exit 1
-}
+fi
 
 failures=0
 check() {

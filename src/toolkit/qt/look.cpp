@@ -40,9 +40,6 @@ QColor ToQColor(Color color, const QPalette& palette) {
 
 QFont ToQFont(const Font& font) {
     QFont q(QString::fromStdString(font.name));
-    // Where the named face is missing, fontconfig's substitute for it wins
-    // over an arbitrary face; the window's fonts are all fixed-pitch.
-    q.setStyleHint(QFont::TypeWriter);
     q.setPixelSize(static_cast<int>(std::lround(font.pointSize * kDesignDpi / kPointsPerInch)));
     q.setBold(font.bold);
     return q;
