@@ -72,6 +72,9 @@ check "title prefix" "Tavrolo - " "${title:0:10}"
 check "map state" "IsViewable" "$(field 'Map State')"
 check "client width" "633" "$(field 'Width')"
 check "client height" "513" "$(field 'Height')"
+# No window manager runs here to move the window from its opening place.
+check "client left" "147" "$(field 'Absolute upper-left X')"
+check "client top" "50" "$(field 'Absolute upper-left Y')"
 
 # The user cannot resize the window: its least and greatest sizes agree.
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)

@@ -9,7 +9,6 @@
 #include <QSignalBlocker>
 #include <QStyle>
 #include <functional>
-#include <initializer_list>
 
 #include "toolkit/controls.h"
 #include "toolkit/picture_box.h"
