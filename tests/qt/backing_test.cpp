@@ -75,14 +75,12 @@ struct SmallWindow {
     }
 };
 
-QRgb PixelAt(QWidget& widget, QPoint at) {
-    return widget.grab().toImage().pixel(at);
-}
+QRgb PixelAt(QWidget& widget, QPoint at) { return widget.grab().toImage().pixel(at); }
 
 class BackingTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init() {
         model_ = std::make_unique<SmallWindow>();
         backing_ = std::make_unique<WindowBacking>(model_->window);
@@ -270,7 +268,7 @@ class BackingTest : public QObject {
         QVERIFY(qtimer->isActive());
     }
 
-  private:
+private:
     std::unique_ptr<SmallWindow> model_;
     std::unique_ptr<WindowBacking> backing_;
 };

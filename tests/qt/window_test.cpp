@@ -19,17 +19,13 @@ namespace {
 
 using toolkit::Control;
 
-QRgb PixelAt(QWidget& widget, QPoint at) {
-    return widget.grab().toImage().pixel(at);
-}
-QRgb Centre(QWidget& widget) {
-    return PixelAt(widget, widget.rect().center());
-}
+QRgb PixelAt(QWidget& widget, QPoint at) { return widget.grab().toImage().pixel(at); }
+QRgb Centre(QWidget& widget) { return PixelAt(widget, widget.rect().center()); }
 
 class WindowTest : public QObject {
     Q_OBJECT
 
-  private slots:
+private slots:
     void init() {
         form_ = std::make_unique<CTimers>(time_);
         backing_ = std::make_unique<toolkit::qt::WindowBacking>(c().CTimers);
@@ -179,7 +175,7 @@ class WindowTest : public QObject {
         QCOMPARE(Centre(area), qRgb(255, 255, 255));
     }
 
-  private:
+private:
     window::CTimersControls& c() { return form_->Controls(); }
     template <typename W>
     W* Widget(const Control& control) {

@@ -27,9 +27,7 @@ constexpr Property kInitialState[] = {Property::Place,     Property::Visible,  P
                                       Property::Caption,   Property::Text,     Property::Value,
                                       Property::BackColor, Property::ForeColor};
 
-QString ToQString(const std::string& text) {
-    return QString::fromStdString(text);
-}
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
 Qt::Alignment ToQAlignment(Alignment alignment) {
     return alignment == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
@@ -287,8 +285,6 @@ QWidget* CreateControlWidget(Control& control, QWidget& parent) {
     return nullptr;
 }
 
-void ReleaseControlWidget(Control& control) {
-    control.SetObserver(nullptr);
-}
+void ReleaseControlWidget(Control& control) { control.SetObserver(nullptr); }
 
 }  // namespace tavrolo::toolkit::qt

@@ -7,9 +7,7 @@ namespace tavrolo::toolkit::qt {
 
 namespace {
 
-int ToPixel(float twips) {
-    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
-}
+int ToPixel(float twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
 
 constexpr double kDesignDpi = 96;
 constexpr double kPointsPerInch = 72;

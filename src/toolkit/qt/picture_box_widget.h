@@ -10,17 +10,17 @@ namespace tavrolo::toolkit::qt {
 // all read from the model at paint time, and hands mouse-button releases to
 // the model in the box's own scale.
 class PictureBoxWidget final : public QWidget {
-  public:
+public:
     PictureBoxWidget(PictureBox& box, QWidget* parent);
 
     // The box's scale on this widget, border excluded.
     QTransform Mapping() const;
 
-  protected:
+protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
-  private:
+private:
     void PaintBorder(QPainter& painter) const;
     void PaintGraphic(QPainter& painter, const Control& graphic, const QTransform& mapping) const;
 

@@ -17,9 +17,7 @@ constexpr Qt::WindowFlags kFixedWindow = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
-bool IsLabel(const Control* control) {
-    return dynamic_cast<const Label*>(control) != nullptr;
-}
+bool IsLabel(const Control* control) { return dynamic_cast<const Label*>(control) != nullptr; }
 
 }  // namespace
 

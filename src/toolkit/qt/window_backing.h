@@ -23,7 +23,7 @@ namespace tavrolo::toolkit::qt {
 // built; shapes and lines may come and go later, since their picture box
 // paints whatever it holds. The model must outlive the backing.
 class WindowBacking final {
-  public:
+public:
     explicit WindowBacking(Window& window);
     WindowBacking(const WindowBacking&) = delete;
     WindowBacking& operator=(const WindowBacking&) = delete;
@@ -38,7 +38,7 @@ class WindowBacking final {
     // starts the timers.
     void Show();
 
-  private:
+private:
     void ApplyWindow(Property property);
     void BuildChildren(const Container& container, QWidget& parent);
     void BuildTimer(Timer& timer);
