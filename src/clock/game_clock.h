@@ -14,7 +14,7 @@ namespace tavrolo::clock {
 //
 // Every handler runs to its end before the next; none is re-entered.
 class GameClock {
-public:
+  public:
     GameClock(window::CTimersControls& controls, WindowVariables& variables,
               toolkit::TimeOfDaySource& time)
         : c_(controls), v_(variables), time_(time) {}
@@ -36,11 +36,23 @@ public:
 
     const TickState& State() const { return tick_; }
 
-private:
+  private:
+    // What a tick learns from its time of day beyond the timestamp itself.
+    struct Reading {
+        // Midnight has passed since the previous tick.
+        bool midnight = false;
+        // The previous tick's time of day, as it read it.
+        float previousTimeOfDay = 0;
+        // The previous tick's timestamp, in this tick's day.
+        float previousTick = 0;
+        bool previousTickRan = false;
+    };
+
     void SetLimits();
-    float Timestamp(float timeOfDay) const;
+    Reading TakeReading(float timeOfDay);
+    float HandOverStamp(float now, const Reading& reading) const;
     void CloseSegmentForPause(float now);
-    void ChargePlayerOnMove(float now);
+    void ChargePlayerOnMove(float now, const Reading& reading);
     void ComputeFigures(float& shownW, float& shownB);
     void WriteReadout(Player p, float shown);
 

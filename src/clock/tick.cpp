@@ -1,6 +1,8 @@
 // The 100 ms tick: timestamps, pause bookkeeping, the account of the player
 // on move, the figures and the six readout writes.
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "clock/game_clock.h"
 #include "clock/two_digits.h"
@@ -11,20 +13,25 @@ namespace tavrolo::clock {
 
 namespace {
 
-constexpr std::int32_t kSecondsPerDay = 86400;
+constexpr double kSecondsPerDay = 86400;
 
 // Single-precision sum, formed at double precision and rounded once.
-float Sum(double a, double b) { return static_cast<float>(a + b); }
+float Sum(double a, double b) {
+    return static_cast<float>(a + b);
+}
+
+// A segment start of exactly 0 would read as "no segment" and be stamped
+// again at the next tick; a hand-over at the stroke of midnight is kept by
+// starting the segment the smallest step after it.
+float SetStamp(float stamp) {
+    return stamp == 0 ? std::numeric_limits<float>::denorm_min() : stamp;
+}
 
 }  // namespace
 
-float GameClock::Timestamp(float timeOfDay) const {
-    return Sum(timeOfDay, static_cast<std::int32_t>(tick_.Days) * kSecondsPerDay);
-}
-
 void GameClock::Tick() {
-    const float timeOfDay = static_cast<float>(time_.SecondsSinceMidnight());
-    float now = Timestamp(timeOfDay);
+    const float now = static_cast<float>(time_.SecondsSinceMidnight());
+    const Reading reading = TakeReading(now);
 
     const bool paused = c_.CbSospendi.Caption() == window::texts::kContinue && !v_.Running;
     if (paused) {
@@ -38,18 +45,44 @@ void GameClock::Tick() {
         return;
     }
 
-    // A time of day earlier than the last hand-over means midnight has passed.
-    if (now < v_.LastMove) {
-        ++tick_.Days;
-        now = Timestamp(timeOfDay);
-    }
-
-    ChargePlayerOnMove(now);
+    ChargePlayerOnMove(now, reading);
     float shownW = 0;
     float shownB = 0;
     ComputeFigures(shownW, shownB);
     WriteReadout(Player::White, shownW);
     WriteReadout(Player::Black, shownB);
+}
+
+GameClock::Reading GameClock::TakeReading(float timeOfDay) {
+    Reading reading;
+    reading.midnight = timeOfDay < tick_.PreviousTimeOfDay;
+    reading.previousTimeOfDay = tick_.PreviousTimeOfDay;
+    reading.previousTick = tick_.PreviousTimeOfDay;
+    reading.previousTickRan = tick_.PreviousTickRan;
+    if (reading.midnight) {
+        // Counted in every state, so that a midnight inside a pause or before
+        // any hand-over costs nobody a day.
+        ++tick_.Days;
+        if (tick_.TurnStart != 0) {
+            tick_.TurnStart = Sum(tick_.TurnStart, -kSecondsPerDay);
+        }
+        reading.previousTick = Sum(reading.previousTick, -kSecondsPerDay);
+    }
+    tick_.PreviousTimeOfDay = timeOfDay;
+    tick_.PreviousTickRan = v_.Running;
+    return reading;
+}
+
+float GameClock::HandOverStamp(float now, const Reading& reading) const {
+    float release = v_.LastMove;
+    if (reading.midnight && release >= reading.previousTimeOfDay) {
+        // Released in the last moments of the day that has just ended.
+        release = Sum(release, -kSecondsPerDay);
+    }
+    // Inside the stretch the clock has run since the previous tick, so that
+    // no moment of a pause or of a stopped clock is ever charged.
+    const float earliest = std::max(reading.previousTick, tick_.TurnStart);
+    return SetStamp(std::min(std::max(release, earliest), now));
 }
 
 void GameClock::CloseSegmentForPause(float now) {
@@ -61,23 +94,37 @@ void GameClock::CloseSegmentForPause(float now) {
     tick_.TurnStart = 0;
 }
 
-void GameClock::ChargePlayerOnMove(float now) {
+void GameClock::ChargePlayerOnMove(float now, const Reading& reading) {
     const bool whiteOnMove = c_.AreaMossa.BackColor() == toolkit::colors::kWhite;
     const Player p = whiteOnMove ? Player::White : Player::Black;
     PlayerAccount& mover = v_.Account(p);
 
+    bool handedOverAtRelease = false;
     if (tick_.OnMoveW != whiteOnMove) {
-        // The time from the other player's last running tick to this one is
-        // charged to neither player.
         PlayerAccount& other = v_.Account(window::Opponent(p));
-        other.Bank = other.Used;
-        tick_.TurnStart = now;
+        // The other player's clock ran at the previous tick unless the game
+        // was started, or continued, since: then the hand-over takes effect
+        // now, and his account ends at his last running tick.
+        if (reading.previousTickRan && other.First != 0) {
+            const float handOver = HandOverStamp(now, reading);
+            other.Bank = Sum(other.Bank, static_cast<double>(handOver) - tick_.TurnStart);
+            other.Used = other.Bank;
+            tick_.TurnStart = handOver;
+            handedOverAtRelease = true;
+        } else {
+            other.Bank = other.Used;
+            tick_.TurnStart = now;
+        }
         tick_.OnMoveW = whiteOnMove;
     }
     if (mover.First == 0) {
-        mover.First = now;
+        // A first run that comes with a hand-over starts where the hand-over
+        // put the segment's start, not at this tick.
+        if (!handedOverAtRelease) {
+            tick_.TurnStart = now;
+        }
+        mover.First = handedOverAtRelease ? tick_.TurnStart : now;
         tick_.OnMoveW = whiteOnMove;
-        tick_.TurnStart = now;
         mover.Bank = 0;
     }
     mover.Used = Sum(static_cast<double>(now) - tick_.TurnStart, mover.Bank);

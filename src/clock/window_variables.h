@@ -37,7 +37,8 @@ struct WindowVariables {
     // A game is on and not paused.
     bool Running = false;
     // The raw time of day (no day offset) at which the move area last changed
-    // colour; 0 until the first change.
+    // colour; 0 until the first change. The tick charges a hand-over made
+    // while the clock runs to this moment.
     float LastMove = 0;
     // Half the width of the dial ring, in dial units.
     float Radius = 0;
@@ -48,13 +49,26 @@ struct WindowVariables {
 
 // The tick's own variables, kept from one tick to the next and never reset
 // while the program runs.
+//
+// Timestamps (TurnStart, and the tick's `now`) are seconds from the latest
+// midnight counted: each midnight moves the open segment's start back by a
+// day instead of adding a day to every later reading, so a timestamp never
+// grows beyond one day plus the segment that is still open, and single
+// precision keeps its resolution however long the program runs.
 struct TickState {
     // The current segment, and the last running tick, belonged to White.
     bool OnMoveW = false;
-    // Start of the current segment (a timestamp); 0 = no segment.
+    // Start of the current segment (a timestamp, negative for a segment begun
+    // before the latest midnight); 0 = no segment.
     float TurnStart = 0;
-    // Midnights counted; every timestamp carries Days x 86400 s.
-    std::int16_t Days = 0;
+    // Midnights counted since start-up, whatever the state of the game.
+    std::int32_t Days = 0;
+    // The time of day the previous tick read. The time source only moves
+    // forwards, so a lower reading means midnight has passed.
+    float PreviousTimeOfDay = 0;
+    // The previous tick ran the accounts: a hand-over since then happened
+    // while the clock was running and is charged to the moment of release.
+    bool PreviousTickRan = false;
 };
 
 }  // namespace tavrolo::clock

@@ -1,0 +1,281 @@
+// Midnights, long uptimes and hand-overs: the accounts against the real time
+// each player had the move.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+#include <string>
+
+#include "support/clock_fixture.h"
+
+namespace tavrolo::testing {
+namespace {
+
+using window::Player;
+
+constexpr double kDay = 86400;
+constexpr double kTolerance = 0.010;
+
+// Drives a game in which every command is given at the instant of a tick
+// and followed by a tick at that same instant, so that each player's account
+// must equal, to the precision of a timestamp, the real time he had the move
+// while the clock ran. Checks both accounts after every running tick.
+class Timekeeping : public ClockFixture {
+  protected:
+    void SetTimeOfDay(double seconds) {
+        time.Set(seconds);
+        c.CTime.Fire();
+    }
+    void Start() {
+        c.CbAvvia.UserClick();
+        NewGame();
+        TickAfter(0);
+    }
+    // The accounts expected from now on are those of a new game.
+    void NewGame() { expected_[0] = expected_[1] = 0; }
+    void End() { c.CbAvvia.UserClick(); }
+    void Pause() {
+        c.CbSospendi.UserClick();
+        TickAfter(0);
+    }
+    void Continue() {
+        c.CbSospendi.UserClick();
+        TickAfter(0);
+    }
+    // The player on move releases his button now.
+    void HandOver() {
+        if (c.AreaMossa.BackColor() == toolkit::colors::kWhite) {
+            LeftRelease();
+        } else {
+            RightRelease();
+        }
+    }
+    // Ticks every `step` seconds for `seconds`. The default step, like
+    // every time of day in these tests, is a multiple of 1/128 s, which
+    // single precision holds exactly up to a day.
+    void Play(double seconds, double step = 0.125) {
+        for (double done = 0; done < seconds - 1e-9;) {
+            const double dt = std::min(step, seconds - done);
+            const bool running = form.Variables().Running;
+            const Player mover = OnMove();
+            TickAfter(dt);
+            done += dt;
+            if (!running) {
+                continue;
+            }
+            expected_[Index(mover)] += dt;
+            ASSERT_NEAR(White().Used, expected_[0], kTolerance) << "after " << done << " s";
+            ASSERT_NEAR(Black().Used, expected_[1], kTolerance) << "after " << done << " s";
+        }
+    }
+    Player OnMove() {
+        return c.AreaMossa.BackColor() == toolkit::colors::kWhite ? Player::White : Player::Black;
+    }
+    double Expected(Player p) const { return expected_[Index(p)]; }
+
+  private:
+    static int Index(Player p) { return p == Player::White ? 0 : 1; }
+    double expected_[2] = {0, 0};
+};
+
+TEST_F(Timekeeping, AGameAcrossMidnightGoesOnWithoutAJump) {
+    SetTimeOfDay(kDay - 300);
+    Start();
+    Play(100);
+    HandOver();  // a few minutes before midnight
+    Play(100);
+    HandOver();
+    Play(200);  // White's segment runs across midnight
+    EXPECT_EQ(form.Clock().State().Days, 1);
+    HandOver();
+    Play(50);
+    EXPECT_NEAR(White().Used, 300, kTolerance);
+    EXPECT_NEAR(Black().Used, 150, kTolerance);
+}
+
+TEST_F(Timekeeping, ATickAtTheTimeOfDayOfTheLastHandOverCountsNoMidnight) {
+    Start();
+    Play(5);
+    HandOver();
+    TickAfter(0);
+    TickAfter(0);
+    EXPECT_EQ(form.Clock().State().Days, 0);
+    Play(5);
+    EXPECT_NEAR(Black().Used, 5, kTolerance);
+}
+
+// An adjourned game: played late at night and on three following days,
+// paused overnight, with a segment and a pause each across a midnight.
+TEST_F(Timekeeping, AGameAcrossThreeMidnightsWithPausesOverMidnight) {
+    SetTimeOfDay(kDay - 600);
+    Start();
+    Play(300);
+    HandOver();
+    Play(600, 1);  // across the first midnight
+    HandOver();
+    Play(60);
+    for (int night = 0; night < 2; ++night) {
+        Pause();
+        Play(kDay - 60, 600);  // overnight, across a midnight
+        Continue();
+        Play(120);
+        HandOver();
+        Play(120);
+    }
+    EXPECT_EQ(form.Clock().State().Days, 3);
+    EXPECT_NEAR(White().Used + Black().Used, 300 + 600 + 60 + 2 * 240, kTolerance);
+}
+
+TEST_F(Timekeeping, AMidnightDuringAPauseChargesNobodyADay) {
+    SetTimeOfDay(kDay - 90);
+    Start();
+    Play(30);
+    HandOver();  // a minute before midnight
+    Play(30);
+    Pause();
+    Play(120, 1);
+    Continue();
+    Play(30);
+    EXPECT_EQ(Black().Used, 60.0f);
+    EXPECT_EQ(Readout(Player::Black), "00 14 00");  // countdown of 15 minutes
+}
+
+TEST_F(Timekeeping, AMidnightBeforeAnyHandOverIsCounted) {
+    SetTimeOfDay(kDay - 10);
+    Start();
+    Play(20);  // no hand-over since start-up: LastMove is still 0
+    EXPECT_EQ(form.Variables().LastMove, 0.0f);
+    EXPECT_EQ(form.Clock().State().Days, 1);
+    EXPECT_NEAR(White().Used, 20, kTolerance);
+}
+
+// Four hundred days without a restart, a game every evening that runs
+// across midnight, every other one paused across it: every segment is
+// charged to 10 ms, however many days the program has counted.
+TEST_F(Timekeeping, FourHundredDaysOfUptimeKeepSegmentsExact) {
+    std::mt19937 random(400);
+    std::uniform_int_distribution<int> moveLength(40, 5000);  // in 1/128 s
+    for (int day = 0; day < 400; ++day) {
+        SetTimeOfDay(kDay - 120 - 7 * (day % 11));
+        Start();
+        for (int move = 0; move < 8; ++move) {
+            Play(moveLength(random) / 128.0, 0.5);
+            if (move == 3 && day % 2 == 1) {
+                Pause();
+                Play(200, 7);
+                Continue();
+            }
+            const Player mover = OnMove();
+            const double usedBefore = form.Variables().Account(mover).Used;
+            HandOver();
+            Play(0.5);
+            ASSERT_NEAR(form.Variables().Account(mover).Bank - usedBefore, 0, kTolerance)
+                << "day " << day << " move " << move;
+        }
+        ASSERT_NEAR(White().Used, Expected(Player::White), kTolerance) << "day " << day;
+        ASSERT_NEAR(Black().Used, Expected(Player::Black), kTolerance) << "day " << day;
+        End();
+        Play(kDay / 2, 3600);
+    }
+    EXPECT_EQ(form.Clock().State().Days, 400);
+}
+
+// Ticks every 1/8 s and releases 10/256 s after a tick: every time of day
+// here is exact in single precision, so the accounts must be exact too.
+TEST_F(ClockFixture, ASixtyMoveGameChargesEachPlayerHisRealMoveTimes) {
+    c.CkLimit.UserClick();  // count up
+    c.CbAvvia.UserClick();
+    time.Advance(0.125);
+    c.CTime.Fire();  // White's clock starts here
+    double moveStart = time.SecondsSinceMidnight();
+    double real[2] = {0, 0};
+    std::mt19937 random(60);
+    std::uniform_int_distribution<int> ticksPerMove(3, 400);
+    for (int move = 0; move < 60; ++move) {
+        for (int i = ticksPerMove(random); i > 0; --i) {
+            time.Advance(0.125);
+            c.CTime.Fire();
+        }
+        time.Advance(10.0 / 256);
+        std::int16_t button = move % 2 == 0 ? 1 : 2;
+        c.AreaMossa.UserMouseUp(button, 0, 0, 0);
+        real[move % 2] += time.SecondsSinceMidnight() - moveStart;
+        moveStart = time.SecondsSinceMidnight();
+        time.Advance(0.125 - 10.0 / 256);
+        c.CTime.Fire();
+    }
+    real[0] += time.SecondsSinceMidnight() - moveStart;  // White's move goes on
+    EXPECT_EQ(form.Variables().W.Used, real[0]);
+    EXPECT_EQ(form.Variables().B.Used, real[1]);
+}
+
+// Hand-overs made while the clock does not run take effect at the first
+// running tick; one made a moment before midnight is charged to that moment.
+class HandOverCases : public Timekeeping {};
+
+TEST_F(HandOverCases, WhilePausedTheMoverIsChargedUpToHisLastRunningTick) {
+    Start();
+    Play(10);
+    Pause();
+    Play(30);
+    HandOver();
+    Play(30);
+    Continue();
+    Play(5);
+    EXPECT_NEAR(White().Used, 10, kTolerance);
+    EXPECT_NEAR(Black().Used, 5, kTolerance);
+}
+
+TEST_F(HandOverCases, WhileStoppedTheNextGameStartsWithTheOtherPlayer) {
+    Start();
+    Play(10);
+    End();
+    Play(30);
+    HandOver();
+    Play(30);
+    Start();
+    Play(5);
+    EXPECT_EQ(White().Used, 0.0f);
+    EXPECT_NEAR(Black().Used, 5, kTolerance);
+}
+
+TEST_F(HandOverCases, ReleasedBeforeMidnightAndTickedAfterIt) {
+    SetTimeOfDay(kDay - 10);
+    Start();
+    Play(9.95, 0.05);
+    time.Advance(0.04);  // released at 23:59:59.99
+    HandOver();
+    TickAfter(0.06);  // the next tick reads 00:00:00.05
+    EXPECT_EQ(form.Clock().State().Days, 1);
+    EXPECT_NEAR(White().Used, 9.99, kTolerance);
+    EXPECT_NEAR(Black().Used, 0.06, kTolerance);
+}
+
+TEST_F(HandOverCases, ReleasedAtTheStrokeOfMidnightStartsASegment) {
+    SetTimeOfDay(kDay - 10);
+    Start();
+    Play(10);  // the last tick reads 0 exactly
+    ASSERT_EQ(time.SecondsSinceMidnight(), 0.0);
+    HandOver();
+    Play(1);
+    EXPECT_NEAR(White().Used, 10, kTolerance);
+    EXPECT_NEAR(Black().Used, 1, kTolerance);
+}
+
+TEST_F(HandOverCases, EndAndStartBetweenTwoTicksBeginAFreshGame) {
+    Start();
+    Play(10);
+    time.Advance(0.0625);
+    End();
+    HandOver();
+    c.CbAvvia.UserClick();  // Start
+    NewGame();
+    TickAfter(0.0625);
+    EXPECT_EQ(White().Used, 0.0f);
+    EXPECT_EQ(Black().Used, 0.0f);
+    Play(3);
+    EXPECT_NEAR(Black().Used, 3, kTolerance);
+}
+
+}  // namespace
+}  // namespace tavrolo::testing
