@@ -1,7 +1,9 @@
 #include "toolkit/time_of_day.h"
 
+#include <chrono>
 #include <cmath>
 #include <ctime>
+#include <utility>
 
 namespace tavrolo::toolkit {
 
@@ -14,22 +16,39 @@ double WrapToDay(double seconds) {
     return wrapped >= kSecondsPerDay ? 0.0 : wrapped;
 }
 
-MonotonicTimeOfDay::MonotonicTimeOfDay() : startTicks_(std::chrono::steady_clock::now()) {
+namespace {
+
+double SystemLocalTimeOfDay() {
     const auto wall = std::chrono::system_clock::now();
     const std::time_t whole = std::chrono::system_clock::to_time_t(wall);
     std::tm local{};
     localtime_r(&whole, &local);
     const auto fraction =
         std::chrono::duration<double>(wall - std::chrono::system_clock::from_time_t(whole)).count();
-    startSeconds_ = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
+    return local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + fraction;
 }
+
+double SteadySeconds() {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
+
+}  // namespace
+
+MonotonicTimeOfDay::MonotonicTimeOfDay()
+    : MonotonicTimeOfDay(Clocks{SystemLocalTimeOfDay, SteadySeconds}) {}
+
+MonotonicTimeOfDay::MonotonicTimeOfDay(Clocks clocks)
+    : monotonicSeconds_(std::move(clocks.monotonicSeconds)),
+      startTimeOfDay_(clocks.localTimeOfDay()),
+      startMonotonic_(monotonicSeconds_()) {}
 
 double MonotonicTimeOfDay::SecondsSinceMidnight() {
-    const double elapsed =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - startTicks_).count();
-    return WrapToDay(startSeconds_ + elapsed);
+    return WrapToDay(startTimeOfDay_ + (monotonicSeconds_() - startMonotonic_));
 }
 
-void FakeTimeOfDay::Set(double secondsSinceMidnight) { seconds_ = WrapToDay(secondsSinceMidnight); }
+void FakeTimeOfDay::Set(double secondsSinceMidnight) {
+    seconds_ = WrapToDay(secondsSinceMidnight);
+}
 
 }  // namespace tavrolo::toolkit

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <chrono>
+#include <functional>
 
 namespace tavrolo::toolkit {
 
@@ -10,7 +10,7 @@ inline constexpr double kSecondsPerDay = 86400.0;
 // fraction, in [0, 86400). Between two readings the value advances by the
 // real time elapsed, wrapping to 0 at midnight; it never jumps otherwise.
 class TimeOfDaySource {
-public:
+  public:
     virtual ~TimeOfDaySource() = default;
     virtual double SecondsSinceMidnight() = 0;
 };
@@ -19,18 +19,29 @@ public:
 // construction; from then on it advances with a monotonic clock, so setting
 // the system clock, or a daylight-saving change, changes no player's time.
 class MonotonicTimeOfDay final : public TimeOfDaySource {
-public:
+  public:
+    // The two clocks it is built on.
+    struct Clocks {
+        // Seconds since local midnight by the wall clock, which may be set.
+        std::function<double()> localTimeOfDay;
+        // Seconds from a fixed origin, never set back.
+        std::function<double()> monotonicSeconds;
+    };
+
+    // On the system's local time and steady clock.
     MonotonicTimeOfDay();
+    explicit MonotonicTimeOfDay(Clocks clocks);
     double SecondsSinceMidnight() override;
 
-private:
-    double startSeconds_;
-    std::chrono::steady_clock::time_point startTicks_;
+  private:
+    std::function<double()> monotonicSeconds_;
+    double startTimeOfDay_;
+    double startMonotonic_;
 };
 
 // A time of day that moves only when told: for tests, benchmarks and fuzzing.
 class FakeTimeOfDay final : public TimeOfDaySource {
-public:
+  public:
     explicit FakeTimeOfDay(double secondsSinceMidnight = 0.0) { Set(secondsSinceMidnight); }
     double SecondsSinceMidnight() override { return seconds_; }
 
@@ -39,7 +50,7 @@ public:
     // Moves the reading on by `seconds` (not negative), wrapping at midnight.
     void Advance(double seconds) { Set(seconds_ + seconds); }
 
-private:
+  private:
     double seconds_ = 0.0;
 };
 
