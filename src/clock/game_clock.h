@@ -44,13 +44,13 @@ class GameClock {
         // The previous tick's time of day, as it read it.
         float previousTimeOfDay = 0;
         // The previous tick's timestamp, in this tick's day.
-        float previousTick = 0;
+        double previousTick = 0;
         bool previousTickRan = false;
     };
 
     void SetLimits();
     Reading TakeReading(float timeOfDay);
-    float HandOverStamp(float now, const Reading& reading) const;
+    double HandOverMoment(float now, const Reading& reading) const;
     void CloseSegmentForPause(float now);
     void ChargePlayerOnMove(float now, const Reading& reading);
     void ComputeFigures(float& shownW, float& shownB);

@@ -27,6 +27,15 @@ float SetStamp(float stamp) {
     return stamp == 0 ? std::numeric_limits<float>::denorm_min() : stamp;
 }
 
+// `stamp` a day earlier. Where single precision cannot hold the result it is
+// rounded down, so that an open segment never comes out shorter than it was.
+float ADayEarlier(float stamp) {
+    const double exact = static_cast<double>(stamp) - kSecondsPerDay;
+    const float rounded = static_cast<float>(exact);
+    return rounded > exact ? std::nextafter(rounded, -std::numeric_limits<float>::infinity())
+                           : rounded;
+}
+
 }  // namespace
 
 void GameClock::Tick() {
@@ -64,25 +73,25 @@ GameClock::Reading GameClock::TakeReading(float timeOfDay) {
         // any hand-over costs nobody a day.
         ++tick_.Days;
         if (tick_.TurnStart != 0) {
-            tick_.TurnStart = Sum(tick_.TurnStart, -kSecondsPerDay);
+            tick_.TurnStart = ADayEarlier(tick_.TurnStart);
         }
-        reading.previousTick = Sum(reading.previousTick, -kSecondsPerDay);
+        reading.previousTick -= kSecondsPerDay;
     }
     tick_.PreviousTimeOfDay = timeOfDay;
     tick_.PreviousTickRan = v_.Running;
     return reading;
 }
 
-float GameClock::HandOverStamp(float now, const Reading& reading) const {
-    float release = v_.LastMove;
+double GameClock::HandOverMoment(float now, const Reading& reading) const {
+    double release = v_.LastMove;
     if (reading.midnight && release >= reading.previousTimeOfDay) {
         // Released in the last moments of the day that has just ended.
-        release = Sum(release, -kSecondsPerDay);
+        release -= kSecondsPerDay;
     }
     // Inside the stretch the clock has run since the previous tick, so that
     // no moment of a pause or of a stopped clock is ever charged.
-    const float earliest = std::max(reading.previousTick, tick_.TurnStart);
-    return SetStamp(std::min(std::max(release, earliest), now));
+    const double earliest = std::max(reading.previousTick, static_cast<double>(tick_.TurnStart));
+    return std::min(std::max(release, earliest), static_cast<double>(now));
 }
 
 void GameClock::CloseSegmentForPause(float now) {
@@ -106,10 +115,10 @@ void GameClock::ChargePlayerOnMove(float now, const Reading& reading) {
         // was started, or continued, since: then the hand-over takes effect
         // now, and his account ends at his last running tick.
         if (reading.previousTickRan && other.First != 0) {
-            const float handOver = HandOverStamp(now, reading);
-            other.Bank = Sum(other.Bank, static_cast<double>(handOver) - tick_.TurnStart);
+            const double handOver = HandOverMoment(now, reading);
+            other.Bank = Sum(other.Bank, handOver - tick_.TurnStart);
             other.Used = other.Bank;
-            tick_.TurnStart = handOver;
+            tick_.TurnStart = SetStamp(static_cast<float>(handOver));
             handedOverAtRelease = true;
         } else {
             other.Bank = other.Used;
