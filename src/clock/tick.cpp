@@ -22,9 +22,9 @@ float Sum(double a, double b) {
 
 // A segment start of exactly 0 would read as "no segment" and be stamped
 // again at the next tick; a hand-over at the stroke of midnight is kept by
-// starting the segment the smallest step after it.
+// starting the segment the smallest step before it.
 float SetStamp(float stamp) {
-    return stamp == 0 ? std::numeric_limits<float>::denorm_min() : stamp;
+    return stamp == 0 ? -std::numeric_limits<float>::denorm_min() : stamp;
 }
 
 // `stamp` a day earlier. Where single precision cannot hold the result it is

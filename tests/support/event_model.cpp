@@ -1,0 +1,379 @@
+#include "support/event_model.h"
+
+#include <algorithm>
+#include <cmath>
+#include <iterator>
+#include <sstream>
+#include <string_view>
+
+#include "window/texts.h"
+
+namespace tavrolo::testing {
+
+namespace {
+
+using toolkit::colors::kBlack;
+using toolkit::colors::kWhite;
+using window::Player;
+namespace texts = window::texts;
+
+constexpr double kDay = 86400;
+constexpr std::size_t kTraceLength = 40;
+
+// Texts that a number reader has to get right, besides arbitrary bytes.
+const std::string_view kSpecialTexts[] = {
+    "",
+    "15",
+    "0",
+    "-5",
+    "1.5",
+    " 15 min",
+    "1,5",
+    "1e3",
+    "1e308",
+    "+.5",
+    "5.",
+    "-0",
+    "-.",
+    "NaN",
+    "inf",
+    "0.0000001",
+    "35791394",
+    "35791395",
+    "-35791395",
+    "340282350000000000000000000000000000000",
+    "3402823500000000000000000000000000000000000",
+    "99999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+    "99999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+    "99999999999999999999999999999999999999999999999999999999999999999999999999999999999999"
+    "99999999999999999999999999999999999999999999999999999999999999999999999999999999999999",
+    "-00000000000000000000000000000000000000000000000000000000000000000000000000000000000001",
+    "\xc3\xa9t\xc3\xa9",
+    "\xff\xfe\x00"
+    "7",
+    "\xe2\x88\x9e",
+};
+
+// Mouse button codes other than the two that mean something.
+const std::int16_t kOtherButtons[] = {0, 3, 4, 8, 16, -1, 32767, -32768};
+
+std::string ReadoutText(double figure) {
+    return figure < 10 ? "0" + std::to_string(static_cast<long long>(figure))
+                       : std::to_string(static_cast<long long>(figure));
+}
+
+// A display value as the readouts show it: whole hours, the minutes and the
+// seconds within them. Worked out on whole seconds, away from the tick's
+// own arithmetic; only below 10^9 s, where every way of taking the hours
+// agrees.
+std::string Expected(float shown) {
+    const auto seconds = static_cast<long long>(std::floor(static_cast<double>(shown)));
+    return ReadoutText(static_cast<double>(seconds / 3600)) + " " +
+           ReadoutText(static_cast<double>(seconds / 60 % 60)) + " " +
+           ReadoutText(static_cast<double>(seconds % 60));
+}
+
+std::string Shown(window::CTimersControls& c, Player p) {
+    auto& boxes = c.Readout(p);
+    return boxes(0).Text() + " " + boxes(1).Text() + " " + boxes(2).Text();
+}
+
+const char* Name(EventModelState state) {
+    static const char* const names[] = {"Stopped", "Running", "Paused", "none of the states"};
+    return names[static_cast<int>(state)];
+}
+
+}  // namespace
+
+// Reads the bytes one at a time; past the end every byte reads as 0.
+class EventModel::Bytes {
+  public:
+    explicit Bytes(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
+    bool Empty() const { return next_ >= bytes_.size(); }
+    std::uint8_t Byte() { return Empty() ? 0 : bytes_[next_++]; }
+    std::uint32_t Bits(int bytes) {
+        std::uint32_t value = 0;
+        for (int i = 0; i < bytes; ++i) {
+            value = value << 8 | Byte();
+        }
+        return value;
+    }
+
+  private:
+    std::span<const std::uint8_t> bytes_;
+    std::size_t next_ = 0;
+};
+
+EventModel::EventModel() : time_(36000), form_(time_), c_(form_.Controls()) {
+    form_.Initialize();
+    expectedColour_ = c_.AreaMossa.BackColor();
+}
+
+std::string EventModel::Run(std::span<const std::uint8_t> bytes) {
+    Bytes in(bytes);
+    while (!in.Empty()) {
+        const State before = Observed();
+        tickRan_ = false;
+        Step(in);
+        ++events_;
+        // Only Start and End, Pause and Continue move the game from one
+        // state to another; a Start may be refused and leave it stopped.
+        State expected = before;
+        const std::string& last = trace_.back();
+        if (last == "click CbAvvia" && before == State::Stopped) {
+            expected = form_.Variables().Running ? State::Running : State::Stopped;
+        } else if (last == "click CbAvvia" && before == State::Running) {
+            expected = State::Stopped;
+        } else if (last == "click CbSospendi" && before != State::Stopped) {
+            expected = before == State::Running ? State::Paused : State::Running;
+        }
+        if (before == State::Stopped && form_.Variables().Running) {
+            sinceStart_ = 0;
+            handOversAndPauses_ = 0;
+            lastUsed_[0] = lastUsed_[1] = 0;
+        }
+        if (std::string failure = Check(before, expected); !failure.empty()) {
+            return Failure(failure);
+        }
+    }
+    return {};
+}
+
+void EventModel::Step(Bytes& in) {
+    std::ostringstream what;
+    const std::uint8_t kind = in.Byte();
+    switch (kind % 16) {
+        case 0:
+            c_.CbAvvia.UserClick();
+            what << "click CbAvvia";
+            break;
+        case 1:
+            if (c_.CbSospendi.Enabled()) {
+                ++handOversAndPauses_;
+            }
+            c_.CbSospendi.UserClick();
+            what << "click CbSospendi";
+            break;
+        case 2:
+            c_.CkLimit.UserClick();
+            what << "click CkLimit";
+            break;
+        case 3:
+            c_.CkSwap.UserClick();
+            what << "click CkSwap";
+            break;
+        case 4:
+        case 5: {
+            const std::uint8_t pick = in.Byte();
+            std::int16_t button = pick < 224 ? static_cast<std::int16_t>(pick % 2 + 1)
+                                             : kOtherButtons[pick % std::size(kOtherButtons)];
+            what << "release button " << button;
+            // With the sides swapped the two buttons change roles.
+            std::int16_t meant = button;
+            if (c_.CkSwap.Value() == 1 && (button == 1 || button == 2)) {
+                meant = static_cast<std::int16_t>(3 - button);
+            }
+            if (expectedColour_ == kWhite && meant == 1) {
+                expectedColour_ = kBlack;
+            } else if (expectedColour_ == kBlack && meant == 2) {
+                expectedColour_ = kWhite;
+            }
+            if (expectedColour_ != c_.AreaMossa.BackColor()) {
+                ++handOversAndPauses_;
+            }
+            c_.AreaMossa.UserMouseUp(button, 0, 100, 100);
+            break;
+        }
+        case 6: {
+            toolkit::TextBox& box = in.Byte() % 2 == 0 ? c_.WLim : c_.BLim;
+            const std::string text = TypedText(in);
+            what << "type into " << box.Name() << " \"" << text << '"';
+            box.UserType(text);
+            break;
+        }
+        case 7: {
+            const std::uint8_t pick = in.Byte();
+            auto& boxes = c_.Readout(pick % 2 == 0 ? Player::White : Player::Black);
+            toolkit::TextBox& box = boxes(static_cast<std::int16_t>(pick / 2 % 3));
+            const std::string text = TypedText(in);
+            what << "type into " << box.Name() << "(" << box.Index() << ") \"" << text << '"';
+            box.UserType(text);
+            break;
+        }
+        case 8:
+        case 9:
+        case 10:
+        case 11:
+        case 12: {
+            // The timer's own pace, give or take a busy moment.
+            const double step = in.Byte() / 1000.0;
+            what << "tick after " << step << " s";
+            Tick(step);
+            break;
+        }
+        case 13: {
+            const double step = in.Bits(2) / 16.0;
+            what << "tick after " << step << " s";
+            Tick(step);
+            break;
+        }
+        case 14: {
+            // Up to a day less a second: the source's wrap must be seen.
+            const double step = std::fmod(in.Bits(3) / 8.0, kDay - 1);
+            what << "tick after " << step << " s";
+            Tick(step);
+            break;
+        }
+        default: {
+            const std::uint8_t pick = in.Byte();
+            // At midnight already, the next one is a day away: no tick.
+            const double now = time_.SecondsSinceMidnight();
+            const double toMidnight = now == 0 ? 0 : kDay - now;
+            if (pick % 4 == 0) {
+                what << "tick at midnight";
+                Tick(toMidnight);
+            } else if (pick % 4 == 1) {
+                what << "tick just before midnight";
+                Tick(std::max(0.0, toMidnight - pick / 4096.0));
+            } else {
+                const double step = pick / 1000.0;
+                what << "no tick for " << step << " s";
+                PassTime(step);
+            }
+            break;
+        }
+    }
+    trace_.push_back(what.str());
+    if (trace_.size() > kTraceLength) {
+        trace_.pop_front();
+    }
+}
+
+void EventModel::PassTime(double seconds) {
+    time_.Advance(seconds);
+    sinceStart_ += seconds;
+}
+
+void EventModel::Tick(double seconds) {
+    PassTime(seconds);
+    tickRan_ = form_.Variables().Running;
+    c_.CTime.Fire();
+}
+
+std::string EventModel::TypedText(Bytes& in) {
+    const std::uint8_t pick = in.Byte();
+    if (pick < 128) {
+        return std::string(kSpecialTexts[pick % std::size(kSpecialTexts)]);
+    }
+    std::string text;
+    for (int length = pick % 24; length > 0; --length) {
+        text += static_cast<char>(in.Byte());
+    }
+    return text;
+}
+
+EventModel::State EventModel::Observed() const {
+    const auto& c = c_;
+    const bool running = form_.Variables().Running;
+    const bool limitsOpen = c.WLim.Enabled() && c.BLim.Enabled();
+    const bool limitsClosed = !c.WLim.Enabled() && !c.BLim.Enabled();
+    if (!running && c.CbAvvia.Caption() == texts::kStart && c.CbAvvia.Enabled() &&
+        c.CbSospendi.Caption() == texts::kPause && !c.CbSospendi.Enabled() && c.CkLimit.Enabled() &&
+        (c.CkLimit.Value() == 1 ? limitsOpen : limitsClosed)) {
+        return State::Stopped;
+    }
+    const bool commandsOfAGame = c.CbAvvia.Caption() == texts::kEnd && !c.CkLimit.Enabled() &&
+                                 limitsClosed && c.CbSospendi.Enabled();
+    if (running && commandsOfAGame && c.CbAvvia.Enabled() &&
+        c.CbSospendi.Caption() == texts::kPause) {
+        return State::Running;
+    }
+    if (!running && commandsOfAGame && !c.CbAvvia.Enabled() &&
+        c.CbSospendi.Caption() == texts::kContinue) {
+        return State::Paused;
+    }
+    return State::Broken;
+}
+
+std::string EventModel::Check(State before, State expected) {
+    const State now = Observed();
+    if (now != expected) {
+        return std::string("from ") + Name(before) + " the window went to " + Name(now) +
+               ", expected " + Name(expected);
+    }
+    if (c_.AreaMossa.BackColor() != expectedColour_) {
+        return "the move area has the wrong colour";
+    }
+    if (std::string failure = CheckReadouts(); !failure.empty()) {
+        return failure;
+    }
+    return now == State::Stopped ? std::string() : CheckAccounts();
+}
+
+std::string EventModel::CheckReadouts() {
+    if (!tickRan_) {
+        return {};
+    }
+    const auto& v = form_.Variables();
+    const bool countdown = c_.CkLimit.Value() == 1;
+    for (Player p : {Player::White, Player::Black}) {
+        const clock::PlayerAccount& a = v.Account(p);
+        float shown = a.Used;
+        if (countdown) {
+            const float r = static_cast<float>(static_cast<double>(a.Limit) - a.Used);
+            const float rest = r > 0 ? r : static_cast<float>(static_cast<double>(r) - 1);
+            if (!(a.Rest == rest || (std::isnan(a.Rest) && std::isnan(rest)))) {
+                return "the countdown figure is not the limit less the used time";
+            }
+            shown = std::fabs(a.Rest);
+        }
+        if (!(shown >= 0 && shown < 1e9)) {
+            continue;
+        }
+        if (Shown(c_, p) != Expected(shown)) {
+            return "the readout shows \"" + Shown(c_, p) + "\" for " + std::to_string(shown) +
+                   " s, expected \"" + Expected(shown) + '"';
+        }
+    }
+    return {};
+}
+
+std::string EventModel::CheckAccounts() {
+    const auto& v = form_.Variables();
+    const float used[2] = {v.W.Used, v.B.Used};
+    for (int i = 0; i < 2; ++i) {
+        if (!std::isfinite(used[i])) {
+            return "a used time is not finite";
+        }
+        if (used[i] < lastUsed_[i]) {
+            return "a used time went down from " + std::to_string(lastUsed_[i]) + " to " +
+                   std::to_string(used[i]);
+        }
+        lastUsed_[i] = used[i];
+    }
+    // Each segment may be off by the resolution of its two timestamps, and
+    // the sum by the resolution of the figures themselves.
+    const double resolution =
+        std::nextafter(static_cast<float>(sinceStart_ + kDay), 1e30f) - (sinceStart_ + kDay);
+    const double slack = (2.0 + handOversAndPauses_) * (0.008 + 2 * std::fabs(resolution));
+    if (static_cast<double>(used[0]) + used[1] > sinceStart_ + slack) {
+        return "the players were charged " + std::to_string(used[0] + used[1]) + " s in " +
+               std::to_string(sinceStart_) + " s since Start";
+    }
+    return {};
+}
+
+std::string EventModel::Failure(const std::string& what) {
+    std::ostringstream out;
+    out << what << "\nafter " << events_ << " events, the last of them:\n";
+    for (const std::string& event : trace_) {
+        out << "  " << event << '\n';
+    }
+    const auto& v = form_.Variables();
+    out << "White used " << v.W.Used << " bank " << v.W.Bank << " rest " << v.W.Rest
+        << "; Black used " << v.B.Used << " bank " << v.B.Bank << " rest " << v.B.Rest
+        << "; time of day " << time_.SecondsSinceMidnight();
+    return out.str();
+}
+
+}  // namespace tavrolo::testing
