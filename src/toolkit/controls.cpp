@@ -25,9 +25,14 @@ void Timer::Fire() {
     if (!Enabled() || firing_ || !onTimer_) {
         return;
     }
-    firing_ = true;
+    // Cleared however the handler ends, so that a handler that throws
+    // does not stop the timer for good.
+    struct Firing {
+        bool& flag;
+        explicit Firing(bool& f) : flag(f) { flag = true; }
+        ~Firing() { flag = false; }
+    } firing(firing_);
     onTimer_();
-    firing_ = false;
 }
 
 void CommandButton::UserClick() {

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "toolkit/toolkit.h"
+
+namespace tavrolo::toolkit {
+namespace {
+
+// The toolkit promises its handlers: a text write raises the change event at
+// once, whatever the text; the backing hears only of real changes; user input
+// on a disabled control raises nothing.
+TEST(TextBoxModel, EveryWriteRaisesChangeButOnlyRealChangesReachTheBacking) {
+    TextBox box{"Box"};
+    std::vector<std::string> seenByHandler;
+    int backingNotices = 0;
+    box.OnChange([&](std::int16_t) { seenByHandler.push_back(box.Text()); });
+    box.SetObserver([&](Property p) { backingNotices += p == Property::Text; });
+
+    box.SetText("00");
+    box.SetText("00");
+    box.UserType("07");
+    EXPECT_EQ(seenByHandler, (std::vector<std::string>{"00", "00", "07"}));
+    EXPECT_EQ(backingNotices, 2);
+
+    box.SetEnabled(false);
+    box.UserType("99");
+    EXPECT_EQ(box.Text(), "07");
+    EXPECT_EQ(seenByHandler.size(), 3u);
+}
+
+TEST(CheckBoxModel, ValueIsToggledBeforeTheClickRunsAndDisabledBoxesIgnoreClicks) {
+    CheckBox box{"Box"};
+    std::vector<int> valuesSeen;
+    box.OnClick([&] { valuesSeen.push_back(box.Value()); });
+    box.UserClick();
+    box.UserClick();
+    box.SetEnabled(false);
+    box.UserClick();
+    EXPECT_EQ(valuesSeen, (std::vector<int>{1, 0}));
+    EXPECT_EQ(box.Value(), 0);
+}
+
+TEST(ControlArrayModel, LoadCopiesElementZeroHiddenIntoItsContainer) {
+    PictureBox box{"Box"};
+    ControlArray<Line> lines{"Lines"};
+    Line& design = lines.AddDesignElement(0, box);
+    design.SetX1(1);
+    design.SetY2(4);
+    design.SetBorderColor(colors::kWhite);
+    design.SetBorderWidth(3);
+
+    Line& loaded = lines.Load(7);
+    EXPECT_EQ(loaded.Index(), 7);
+    EXPECT_FALSE(loaded.Visible());
+    EXPECT_EQ(loaded.Parent(), &box);
+    EXPECT_EQ(loaded.X1(), 1);
+    EXPECT_EQ(loaded.Y2(), 4);
+    EXPECT_EQ(loaded.BorderColor(), colors::kWhite);
+    EXPECT_EQ(loaded.BorderWidth(), 3);
+    EXPECT_EQ(box.Children().size(), 2u);
+    EXPECT_THROW(lines.Load(7), std::invalid_argument);
+    EXPECT_THROW(lines(8), std::out_of_range);
+}
+
+TEST(TimerModel, IsNeverReenteredAndKeepsFiringAfterAHandlerThrows) {
+    Timer timer{"Timer"};
+    int firings = 0;
+    bool fail = true;
+    timer.OnTimer([&] {
+        ++firings;
+        timer.Fire();  // a firing that arrives during the handler is dropped
+        if (fail) {
+            fail = false;
+            throw std::runtime_error("handler failed");
+        }
+    });
+    EXPECT_THROW(timer.Fire(), std::runtime_error);
+    timer.Fire();
+    EXPECT_EQ(firings, 2);
+}
+
+}  // namespace
+}  // namespace tavrolo::toolkit
