@@ -1,0 +1,171 @@
+#!/usr/bin/env bash
+# Packs a built tree as a Debian package, installs it with apt as a user
+# would, checks what landed, opens the installed program on a virtual display
+# and removes the package again. Whatever happens midway, the machine is left
+# without the package.
+#
+# Usage: install_test.sh BUILD_DIR APP_ID VERSION "ICON_SIZES"
+# Exits 77 (skipped) where packages cannot be installed: not root, no apt.
+set -euo pipefail
+
+build_dir=$1
+app_id=$2
+version=$3
+read -r -a icon_sizes <<<"$4"
+readonly package=tavrolo
+readonly skipped=77
+# Where the package puts things; Debian packages install under /usr.
+readonly binary=/usr/bin/tavrolo
+readonly desktop_file=/usr/share/applications/$app_id.desktop
+readonly metainfo=/usr/share/metainfo/$app_id.metainfo.xml
+readonly icon_dir=/usr/share/icons/hicolor
+# The window's client area, 9495 x 7695 twips at 15 twips to the pixel.
+readonly window_width=633 window_height=513
+
+skip() {
+    echo "SKIP: $*"
+    exit "$skipped"
+}
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+step() { echo "--- $*"; }
+
+[ "$(id -u)" -eq 0 ] || skip "installing a package needs root; run as root to test the .deb"
+command -v apt-get >/dev/null && command -v dpkg-query >/dev/null ||
+    skip "no apt on this machine; the .deb test needs Debian's package tools"
+for tool in cpack dpkg-deb desktop-file-validate appstreamcli Xvfb xdotool xwininfo flock; do
+    command -v "$tool" >/dev/null || fail "$tool is missing; scripts/install-deps.sh installs it"
+done
+
+is_installed() {
+    dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q ' installed$'
+}
+is_known_to_dpkg() { dpkg-query -W "$package" >/dev/null 2>&1; }
+
+# Several trees on one machine may run this test at once; they take turns,
+# since each installs and removes the same package.
+exec 9>/run/lock/tavrolo-package-test.lock
+flock -w 600 9 || fail "another package test held the lock for 10 minutes"
+
+if is_installed; then
+    skip "$package is already installed here; this test leaves that installation alone" \
+        "(apt-get remove $package to let it run)"
+fi
+
+work=$(mktemp -d)
+# apt reads a local package as its own unprivileged user.
+chmod 755 "$work"
+we_installed=false
+app_pid=""
+xvfb_pid=""
+
+cleanup() {
+    local status=$?
+    trap - EXIT INT TERM HUP
+    set +e
+    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
+    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    if $we_installed && is_known_to_dpkg; then
+        echo "--- removing $package after a failure"
+        apt-get remove -y -qq -o DPkg::Lock::Timeout=120 "$package" || status=1
+    fi
+    rm -rf "$work"
+    exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
+
+step "building the package"
+timeout 300 cpack --config "$build_dir/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
+    {
+        cat "$work/cpack.log"
+        fail "cpack failed"
+    }
+debs=("$work"/"$package"_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single ${package}_*.deb"
+deb=${debs[0]}
+echo "$(basename "$deb"):"
+dpkg-deb --field "$deb" Package Version Depends
+
+[ "$(dpkg-deb --field "$deb" Package)" = "$package" ] || fail "wrong package name"
+[ "$(dpkg-deb --field "$deb" Version)" = "$version" ] || fail "package version is not $version"
+depends=$(dpkg-deb --field "$deb" Depends)
+# The fonts and the platform plugins are named by hand; Qt's widget library
+# and the C library can only be there if dpkg-shlibdeps ran.
+for dependency in fonts-liberation qt6-qpa-plugins libqt6widgets6 libc6; do
+    grep -Eq "(^|, )$dependency( |,|$)" <<<"$depends" || fail "Depends lacks $dependency"
+done
+
+step "installing the package"
+we_installed=true
+apt-get install -y -qq -o DPkg::Lock::Timeout=120 "$deb"
+is_installed || fail "apt-get left $package not installed"
+
+step "checking the installed files"
+[ -x "$binary" ] || fail "$binary is not an executable"
+[ -f "$desktop_file" ] || fail "no desktop entry at $desktop_file"
+validation=$(desktop-file-validate "$desktop_file" 2>&1) || true
+[ -z "$validation" ] || fail "desktop-file-validate: $validation"
+[ -f "$metainfo" ] || fail "no metainfo at $metainfo"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate rejected $metainfo"
+[ -s "$icon_dir/scalable/apps/$app_id.svg" ] || fail "no scalable icon"
+png_side() {
+    # A PNG's width and height are the big-endian words at bytes 16 and 20.
+    local bytes
+    read -r -a bytes < <(od -An -tu1 -j16 -N8 "$1")
+    echo "$(((bytes[0] << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3])))x$(((bytes[4] << 24 | bytes[5] << 16 | bytes[6] << 8 | bytes[7])))"
+}
+for size in "${icon_sizes[@]}"; do
+    png=$icon_dir/${size}x${size}/apps/$app_id.png
+    [ -f "$png" ] || fail "no ${size}x${size} icon at $png"
+    [ "$(png_side "$png")" = "${size}x${size}" ] || fail "$png is $(png_side "$png")"
+done
+
+step "starting the installed program on a virtual display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+    [ -s "$work/display" ] && break
+    sleep 0.1
+done
+[ -s "$work/display" ] || {
+    cat "$work/xvfb.log"
+    fail "Xvfb did not start"
+}
+display=:$(head -n1 "$work/display")
+# As a launcher would start it: the desktop entry's command on a plain PATH,
+# with nothing of the build tree's environment.
+exec_line=$(sed -n 's/^Exec=//p' "$desktop_file")
+mkdir -m 700 "$work/runtime"
+launch_env=(env -i DISPLAY="$display" HOME="$work" XDG_RUNTIME_DIR="$work/runtime"
+    PATH=/usr/local/bin:/usr/bin:/bin QT_QPA_PLATFORM=xcb)
+[ "$("${launch_env[@]}" sh -c "command -v $exec_line")" = "$binary" ] ||
+    fail "the desktop entry's Exec=$exec_line does not start $binary"
+"${launch_env[@]}" $exec_line >"$work/program.log" 2>&1 &
+app_pid=$!
+window=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name '^Tavrolo - ' |
+    head -n1) || true
+[ -n "$window" ] || {
+    cat "$work/program.log"
+    fail "the installed program's window did not appear"
+}
+geometry=$(DISPLAY=$display xwininfo -id "$window")
+width=$(sed -n 's/^ *Width: //p' <<<"$geometry")
+height=$(sed -n 's/^ *Height: //p' <<<"$geometry")
+echo "window $window: ${width}x${height}"
+[ "$width" = "$window_width" ] && [ "$height" = "$window_height" ] ||
+    fail "the window is ${width}x${height}, not ${window_width}x${window_height}"
+kill -0 "$app_pid" 2>/dev/null || fail "the program ended on its own"
+kill "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+
+step "removing the package"
+apt-get remove -y -qq -o DPkg::Lock::Timeout=120 "$package"
+we_installed=false
+! is_installed || fail "$package is still installed after apt-get remove"
+[ ! -e "$binary" ] || fail "$binary is left after removal"
+[ ! -e "$desktop_file" ] || fail "$desktop_file is left after removal"
+echo "PASS: $(basename "$deb") installs, opens its window and removes cleanly"
