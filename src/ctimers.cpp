@@ -3,6 +3,7 @@
 #include "readouts/dials.h"
 #include "readouts/readout_colours.h"
 #include "window/side_swap.h"
+#include "window/turn_description.h"
 
 namespace tavrolo {
 
@@ -15,6 +16,7 @@ CTimers::CTimers(toolkit::TimeOfDaySource& time)
     c.CTime.OnTimer([this] { CTime_Timer(); });
     c.AreaMossa.OnMouseUp([this](std::int16_t& button, std::int16_t, float, float) {
         clock_.AreaMossa_MouseUp(button);
+        window::DescribeTurn(*c_);
     });
     c.CbAvvia.OnClick([this] { clock_.CbAvvia_Click(); });
     c.CbSospendi.OnClick([this] { clock_.CbSospendi_Click(); });

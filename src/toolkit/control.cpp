@@ -17,7 +17,9 @@ Control::Control(const Control& other)
       enabled_(other.enabled_),
       tabIndex_(other.tabIndex_),
       font_(other.font_),
-      toolTip_(other.toolTip_) {}
+      toolTip_(other.toolTip_),
+      accessibleName_(other.accessibleName_),
+      accessibleDescription_(other.accessibleDescription_) {}
 
 void Control::Move(float left, float top, std::optional<float> width, std::optional<float> height) {
     const float newWidth = width.value_or(width_);

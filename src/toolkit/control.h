@@ -25,6 +25,7 @@ enum class Property {
     Graphics,   // a shape or line inside a picture box, or their order
     Focus,      // the program asked for the keyboard focus to move here
     Selection,  // a text box's selected text
+    AccessibleDescription,
 };
 
 struct Font {
@@ -90,6 +91,16 @@ public:
     const std::string& ToolTipText() const { return toolTip_; }
     void SetToolTipText(std::string text) { toolTip_ = std::move(text); }
 
+    // What a screen reader calls the control. Empty for a control that its
+    // caption names, so that the name follows the caption ("Start", "End").
+    const std::string& AccessibleName() const { return accessibleName_; }
+    void SetAccessibleName(std::string name) { accessibleName_ = std::move(name); }
+    // What a screen reader tells of the control's state beyond its name.
+    const std::string& AccessibleDescription() const { return accessibleDescription_; }
+    void SetAccessibleDescription(std::string description) {
+        Assign(accessibleDescription_, description, Property::AccessibleDescription);
+    }
+
     // Asks for the keyboard focus to move to this control.
     void SetFocus();
 
@@ -127,6 +138,8 @@ private:
     int tabIndex_ = -1;
     Font font_;
     std::string toolTip_;
+    std::string accessibleName_;
+    std::string accessibleDescription_;
     std::function<void(Property)> observer_;
 };
 

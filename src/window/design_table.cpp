@@ -5,6 +5,7 @@
 
 #include "window/ctimers_controls.h"
 #include "window/texts.h"
+#include "window/turn_description.h"
 
 namespace tavrolo::window {
 
@@ -38,8 +39,10 @@ void BuildWindow(CTimersControls& c) {
     c.CTime.SetInterval(kTimerIntervalMs);
 }
 
-void BuildDialBox(PictureBox& dial, Place place, int tabIndex, Window& window) {
+void BuildDialBox(PictureBox& dial, Place place, std::string_view player, int tabIndex,
+                  Window& window) {
     Put(dial, place);
+    dial.SetAccessibleName(std::string(player) + " dial");
     dial.SetBackColor(colors::kLightGrey);
     dial.SetBorder(BorderStyle::None);
     dial.ResetScaleToTwips();
@@ -68,8 +71,8 @@ void PutRing(Shape& ring, Place place, Color fill, Color outline, int outlineWid
 // The dials' graphics, front first in each box. Lines are given as
 // (X1, Y1, X2, Y2).
 void BuildDials(CTimersControls& c) {
-    BuildDialBox(c.Oro2, {4800, 120, 4575, 4575}, 21, c.CTimers);
-    BuildDialBox(c.Oro1, {120, 120, 4575, 4575}, 20, c.CTimers);
+    BuildDialBox(c.Oro2, {4800, 120, 4575, 4575}, texts::kBlackPlayer, 21, c.CTimers);
+    BuildDialBox(c.Oro1, {120, 120, 4575, 4575}, texts::kWhitePlayer, 20, c.CTimers);
 
     PutLine(c.TicW.AddDesignElement(0, c.Oro1), {1800, 1919, 1560, 2281},
             colors::kSystemWindowText);
@@ -112,6 +115,8 @@ void BuildCommands(CTimersControls& c) {
     c.AreaMossa.SetBorder(BorderStyle::Sunken);
     c.AreaMossa.ResetScaleToTwips();
     c.AreaMossa.SetToolTipText("Use left and right mouse buttons to change the players' turn");
+    c.AreaMossa.SetAccessibleName("Move area");
+    DescribeTurn(c);
     c.AreaMossa.SetTabIndex(6);
     c.CTimers.AddChild(c.AreaMossa);
 }
@@ -147,9 +152,11 @@ void BuildReadout(CTimersControls& c, const ReadoutDesign& d, ControlArray<TextB
 
     // The boxes overlap their neighbours by 15 twips; seconds lie in front.
     constexpr float kBoxLefts[3] = {240, 960, 1680};
+    constexpr std::string_view kBoxUnits[3] = {" hours", " minutes", " seconds"};
     for (std::int16_t i = 2; i >= 0; --i) {
         TextBox& box = boxes.AddDesignElement(i, tempi);
         Put(box, {kBoxLefts[i], 600, 735, 495});
+        box.SetAccessibleName(std::string(d.caption) + std::string(kBoxUnits[i]));
         box.SetText(std::string(texts::kReadoutZero));
         box.SetBackColor(d.boxBack);
         box.SetForeColor(d.boxFore);
@@ -159,6 +166,7 @@ void BuildReadout(CTimersControls& c, const ReadoutDesign& d, ControlArray<TextB
         box.SetTabIndex(d.boxTabs[i]);
     }
     Put(backing, {120, 480, 2415, 735});
+    backing.SetAccessibleName(std::string(d.caption) + " readout");
     backing.SetBackColor(d.backing);
     backing.SetBorder(BorderStyle::Sunken);
     backing.ResetScaleToTwips();
@@ -187,8 +195,9 @@ void BuildPauseAndLabel(CTimersControls& c) {
     c.CTimers.AddChild(c.Label1);
 }
 
-void BuildLimitBox(TextBox& box, Place place, int tabIndex, Frame& frame) {
+void BuildLimitBox(TextBox& box, Place place, std::string_view player, int tabIndex, Frame& frame) {
     Put(box, place);
+    box.SetAccessibleName(std::string(player) + " limit in minutes");
     box.SetText("15");
     box.SetBorder(BorderStyle::FixedSingle);
     box.SetTextAlignment(Alignment::Center);
@@ -209,8 +218,8 @@ void BuildLimitLabel(Label& label, Place place, std::string_view caption, int ta
 }
 
 void BuildLimits(CTimersControls& c) {
-    BuildLimitBox(c.BLim, {1080, 360, 735, 480}, 15, c.Frame1);
-    BuildLimitBox(c.WLim, {240, 360, 735, 480}, 14, c.Frame1);
+    BuildLimitBox(c.BLim, {1080, 360, 735, 480}, texts::kBlackPlayer, 15, c.Frame1);
+    BuildLimitBox(c.WLim, {240, 360, 735, 480}, texts::kWhitePlayer, 14, c.Frame1);
 
     Put(c.CkLimit, {2040, 360, 2055, 615});
     c.CkLimit.SetCaption("Activate Countdown");

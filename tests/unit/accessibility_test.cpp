@@ -1,0 +1,134 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "support/clock_fixture.h"
+
+namespace tavrolo::testing {
+namespace {
+
+using namespace toolkit;
+
+// The caption of a control that has one, else nothing.
+const std::string* CaptionOf(const Control& control) {
+    if (const auto* w = dynamic_cast<const Window*>(&control))
+        return &w->Caption();
+    if (const auto* b = dynamic_cast<const CommandButton*>(&control))
+        return &b->Caption();
+    if (const auto* k = dynamic_cast<const CheckBox*>(&control))
+        return &k->Caption();
+    if (const auto* f = dynamic_cast<const Frame*>(&control))
+        return &f->Caption();
+    if (const auto* l = dynamic_cast<const Label*>(&control))
+        return &l->Caption();
+    return nullptr;
+}
+
+// Every control that is shown on its own (all but the timer and the dials'
+// shapes and lines), depth first.
+void CollectShown(const Control& control, std::vector<const Control*>& out) {
+    if (dynamic_cast<const Graphic*>(&control) || dynamic_cast<const Timer*>(&control)) {
+        return;
+    }
+    out.push_back(&control);
+    if (const auto* container = dynamic_cast<const Container*>(&control)) {
+        for (const Control* child : container->Children()) {
+            CollectShown(*child, out);
+        }
+    }
+}
+
+using AccessibilityTest = ClockFixture;
+
+// A screen reader announces each control by its caption or, lacking one, by
+// its accessible name; a control with neither would be read as nothing.
+TEST_F(AccessibilityTest, EveryShownControlHasAName) {
+    std::vector<const Control*> shown;
+    CollectShown(c.CTimers, shown);
+    // The window and the 23 controls on it and in its frames.
+    ASSERT_EQ(shown.size(), 24u);
+    for (const Control* control : shown) {
+        SCOPED_TRACE(control->Name() + "(" + std::to_string(control->Index()) + ")");
+        const std::string* caption = CaptionOf(*control);
+        if (caption != nullptr) {
+            EXPECT_FALSE(caption->empty());
+            // A second name would stay behind when the caption changes.
+            EXPECT_EQ(control->AccessibleName(), "");
+        } else {
+            EXPECT_NE(control->AccessibleName(), "");
+        }
+    }
+}
+
+TEST_F(AccessibilityTest, ControlsWithoutCaptionAreNamedForWhatTheyShow) {
+    const struct {
+        const Control& control;
+        const char* name;
+    } cases[] = {
+        {c.TnT1(0), "White hours"},
+        {c.TnT1(1), "White minutes"},
+        {c.TnT1(2), "White seconds"},
+        {c.TnT2(0), "Black hours"},
+        {c.TnT2(1), "Black minutes"},
+        {c.TnT2(2), "Black seconds"},
+        {c.WLim, "White limit in minutes"},
+        {c.BLim, "Black limit in minutes"},
+        {c.AreaMossa, "Move area"},
+        {c.Oro1, "White dial"},
+        {c.Oro2, "Black dial"},
+        {c.Picture1, "White readout"},
+        {c.Picture2, "Black readout"},
+    };
+    for (const auto& [control, name] : cases) {
+        EXPECT_EQ(control.AccessibleName(), name) << control.Name();
+    }
+}
+
+// The move area's description follows its colour through releases that hand
+// the move over, releases that do not, and swapped buttons.
+TEST_F(AccessibilityTest, MoveAreaTellsWhoIsOnMove) {
+    enum class Act { Left, Right, Swap, Start };
+    const struct {
+        std::vector<Act> acts;
+        const char* description;
+    } cases[] = {
+        {{}, "White to move"},
+        {{Act::Start, Act::Left}, "Black to move"},
+        {{Act::Start, Act::Left, Act::Left}, "Black to move"},
+        {{Act::Start, Act::Right}, "White to move"},
+        {{Act::Start, Act::Left, Act::Right}, "White to move"},
+        {{Act::Swap, Act::Start, Act::Right}, "Black to move"},
+        {{Act::Swap, Act::Start, Act::Right, Act::Left}, "White to move"},
+        // The area changes colour whether or not a game runs.
+        {{Act::Left}, "Black to move"},
+    };
+    for (std::size_t n = 0; n < std::size(cases); ++n) {
+        SCOPED_TRACE("case " + std::to_string(n));
+        CTimers fresh(time);
+        fresh.Initialize();
+        window::CTimersControls& w = fresh.Controls();
+        for (Act act : cases[n].acts) {
+            switch (act) {
+                case Act::Left:
+                    w.AreaMossa.UserMouseUp(1, 0, 100, 100);
+                    break;
+                case Act::Right:
+                    w.AreaMossa.UserMouseUp(2, 0, 100, 100);
+                    break;
+                case Act::Swap:
+                    w.CkSwap.UserClick();
+                    break;
+                case Act::Start:
+                    w.CbAvvia.UserClick();
+                    break;
+            }
+            time.Advance(1);
+            w.CTime.Fire();
+        }
+        EXPECT_EQ(w.AreaMossa.AccessibleDescription(), cases[n].description);
+    }
+}
+
+}  // namespace
+}  // namespace tavrolo::testing
