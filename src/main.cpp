@@ -1,9 +1,8 @@
 // Opens the clock's window in its design state and runs it until the
 // window is closed.
 #include <QApplication>
+#include <QDirIterator>
 #include <QIcon>
-#include <QPainter>
-#include <QPixmap>
 #include <QString>
 
 #include "ctimers.h"
@@ -17,32 +16,15 @@ QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// A chess clock seen from the front: a case with two faces and the two
-// push buttons on top, one of them pressed.
+// The icon as rendered for each size from the drawing the desktop shows
+// for the program (data/tavrolo.svg).
 QIcon ClockIcon() {
-    constexpr int kSide = 256;
-    QPixmap pixmap(kSide, kSide);
-    pixmap.fill(Qt::transparent);
-    QPainter p(&pixmap);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QPen outline(QColor(0x20, 0x20, 0x20), 8);
-
-    p.setPen(outline);
-    p.setBrush(QColor(0x8b, 0x5a, 0x2b));
-    p.drawRect(QRectF(70, 40, 36, 36));
-    p.drawRect(QRectF(150, 58, 36, 18));
-    p.drawRoundedRect(QRectF(12, 72, 232, 150), 20, 20);
-
-    const QPointF centres[] = {{72, 147}, {184, 147}};
-    for (const QPointF& centre : centres) {
-        p.setPen(outline);
-        p.setBrush(Qt::white);
-        p.drawEllipse(centre, 48, 48);
-        p.setPen(QPen(Qt::black, 7, Qt::SolidLine, Qt::RoundCap));
-        p.drawLine(centre, centre + QPointF(0, -36));
-        p.drawLine(centre, centre + QPointF(24, 12));
+    QIcon icon;
+    QDirIterator it(QStringLiteral(":/icon"), QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        icon.addFile(it.next());
     }
-    return QIcon(pixmap);
+    return icon;
 }
 
 }  // namespace
@@ -53,6 +35,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(ToQString(texts::kProductName));
     QApplication::setApplicationVersion(ToQString(texts::kVersion));
     app.setProperty("applicationDescription", ToQString(texts::kDescription));
+    QApplication::setDesktopFileName(QStringLiteral(TAVROLO_APP_ID));
     QApplication::setWindowIcon(ClockIcon());
 
     tavrolo::toolkit::MonotonicTimeOfDay time;

@@ -35,7 +35,7 @@ step() { echo "--- $*"; }
 [ "$(id -u)" -eq 0 ] || skip "installing a package needs root; run as root to test the .deb"
 command -v apt-get >/dev/null && command -v dpkg-query >/dev/null ||
     skip "no apt on this machine; the .deb test needs Debian's package tools"
-for tool in cpack dpkg-deb desktop-file-validate appstreamcli Xvfb xdotool xwininfo flock; do
+for tool in cpack dpkg-deb desktop-file-validate appstreamcli Xvfb xdotool xwininfo xprop flock; do
     command -v "$tool" >/dev/null || fail "$tool is missing; scripts/install-deps.sh installs it"
 done
 
@@ -157,6 +157,18 @@ height=$(sed -n 's/^ *Height: //p' <<<"$geometry")
 echo "window $window: ${width}x${height}"
 [ "$width" = "$window_width" ] && [ "$height" = "$window_height" ] ||
     fail "the window is ${width}x${height}, not ${window_width}x${window_height}"
+# Docks and task bars tie the window to its menu entry by its class.
+wm_class=$(DISPLAY=$display xprop -id "$window" WM_CLASS)
+startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_file")
+[[ "$wm_class" == *", \"$startup_class\"" ]] ||
+    fail "window class $wm_class does not match StartupWMClass=$startup_class"
+# The window carries its icon in each size; Qt hands the window manager
+# those up to 128 pixels.
+icons=$(DISPLAY=$display xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)')
+for size in "${icon_sizes[@]}"; do
+    [ "$size" -gt 128 ] || grep -qx "Icon ($size x $size)" <<<"$icons" ||
+        fail "the window shows no ${size}x${size} icon"
+done
 kill -0 "$app_pid" 2>/dev/null || fail "the program ended on its own"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null || true
