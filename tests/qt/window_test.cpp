@@ -9,10 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "ctimers.h"
-#include "toolkit/qt/window_backing.h"
-#include "toolkit/time_of_day.h"
-#include "window/ctimers_controls.h"
+#include "shown_window.h"
 
 namespace tavrolo {
 namespace {
@@ -27,19 +24,13 @@ class WindowTest : public QObject {
 
 private slots:
     void init() {
-        form_ = std::make_unique<CTimers>(time_);
-        backing_ = std::make_unique<toolkit::qt::WindowBacking>(c().CTimers);
-        form_->Initialize();
-        backing_->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(&backing_->TopLevel()));
+        w_ = std::make_unique<testing::ShownWindow>();
+        QVERIFY(w_->Exposed());
     }
-    void cleanup() {
-        backing_.reset();
-        form_.reset();
-    }
+    void cleanup() { w_.reset(); }
 
     void windowHasItsFixedClientSizeAndCaption() {
-        QWidget& top = backing_->TopLevel();
+        QWidget& top = w_->Top();
         QCOMPARE(top.size(), QSize(633, 513));
         QCOMPARE(top.minimumSize(), top.maximumSize());
         QVERIFY(top.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -48,19 +39,19 @@ private slots:
     }
 
     void controlsShowTheirDesignState() {
-        auto* start = Widget<QPushButton>(c().CbAvvia);
-        auto* pause = Widget<QPushButton>(c().CbSospendi);
+        auto* start = w_->Widget<QPushButton>(c().CbAvvia);
+        auto* pause = w_->Widget<QPushButton>(c().CbSospendi);
         QCOMPARE(start->text(), QString("Start"));
         QVERIFY(start->isEnabled());
         QCOMPARE(pause->text(), QString("Pause"));
         QVERIFY(!pause->isEnabled());
-        QVERIFY(Widget<QCheckBox>(c().CkLimit)->isChecked());
-        QVERIFY(!Widget<QCheckBox>(c().CkSwap)->isChecked());
-        QCOMPARE(Widget<QLineEdit>(c().WLim)->text(), QString("15"));
-        QCOMPARE(Widget<QLineEdit>(c().BLim)->text(), QString("15"));
+        QVERIFY(w_->Widget<QCheckBox>(c().CkLimit)->isChecked());
+        QVERIFY(!w_->Widget<QCheckBox>(c().CkSwap)->isChecked());
+        QCOMPARE(w_->Widget<QLineEdit>(c().WLim)->text(), QString("15"));
+        QCOMPARE(w_->Widget<QLineEdit>(c().BLim)->text(), QString("15"));
         for (std::int16_t i = 0; i < 3; ++i) {
-            QCOMPARE(Widget<QLineEdit>(c().TnT1(i))->text(), QString("00"));
-            QCOMPARE(Widget<QLineEdit>(c().TnT2(i))->text(), QString("00"));
+            QCOMPARE(w_->Widget<QLineEdit>(c().TnT1(i))->text(), QString("00"));
+            QCOMPARE(w_->Widget<QLineEdit>(c().TnT2(i))->text(), QString("00"));
         }
     }
 
@@ -82,11 +73,11 @@ private slots:
             {&c().Oro2, {300, 300}, lightGrey},
         };
         // Read off the whole window, so that what lies in front shows.
-        const QImage window = backing_->TopLevel().grab().toImage();
+        const QImage window = w_->Top().grab().toImage();
         for (const Case& k : cases) {
-            QWidget* widget = backing_->WidgetOf(*k.control);
+            QWidget* widget = w_->WidgetOf(*k.control);
             QVERIFY2(widget != nullptr, k.control->Name().c_str());
-            QCOMPARE(window.pixel(widget->mapTo(&backing_->TopLevel(), k.at)), k.colour);
+            QCOMPARE(window.pixel(widget->mapTo(&w_->Top(), k.at)), k.colour);
         }
     }
 
@@ -94,12 +85,12 @@ private slots:
     // the seconds boxes in front of their neighbours and backing box, the
     // move area in front of the label it overlaps.
     void frontControlsShowWhole() {
-        QWidget& top = backing_->TopLevel();
+        QWidget& top = w_->Top();
         const QImage window = top.grab().toImage().convertToFormat(QImage::Format_RGB32);
         for (const Control* control :
              {static_cast<const Control*>(&c().TnT1(2)), static_cast<const Control*>(&c().TnT2(2)),
               static_cast<const Control*>(&c().AreaMossa)}) {
-            QWidget& widget = *backing_->WidgetOf(*control);
+            QWidget& widget = *w_->WidgetOf(*control);
             const QRect onWindow(widget.mapTo(&top, QPoint(0, 0)), widget.size());
             QVERIFY2(window.copy(onWindow) ==
                          widget.grab().toImage().convertToFormat(QImage::Format_RGB32),
@@ -108,18 +99,18 @@ private slots:
     }
 
     void readoutsAndButtonsUseTheirFonts() {
-        const QFont readout = backing_->WidgetOf(c().TnT1(0))->font();
+        const QFont readout = w_->WidgetOf(c().TnT1(0))->font();
         QCOMPARE(readout.pixelSize(), 32);
         QVERIFY(readout.bold());
-        QCOMPARE(backing_->WidgetOf(c().CbAvvia)->font().pixelSize(), 21);
-        QCOMPARE(backing_->WidgetOf(c().CkLimit)->font().pixelSize(), 13);
+        QCOMPARE(w_->WidgetOf(c().CbAvvia)->font().pixelSize(), 21);
+        QCOMPARE(w_->WidgetOf(c().CkLimit)->font().pixelSize(), 13);
         // The digits must not jump as they change.
         QVERIFY(QFontInfo(readout).fixedPitch());
     }
 
     void focusOpensInWhitesHoursAndFollowsTheTabOrder() {
-        QVERIFY(QTest::qWaitForWindowActive(&backing_->TopLevel()));
-        QCOMPARE(QApplication::focusWidget(), backing_->WidgetOf(c().TnT1(0)));
+        QVERIFY(QTest::qWaitForWindowActive(&w_->Top()));
+        QCOMPARE(QApplication::focusWidget(), w_->WidgetOf(c().TnT1(0)));
         QCOMPARE(c().CTimers.FocusedControl(), &c().TnT1(0));
 
         // The disabled pause button, the frames and the labels are passed over.
@@ -135,16 +126,16 @@ private slots:
     }
 
     void moveAreaShowsItsTooltip() {
-        QCOMPARE(backing_->WidgetOf(c().AreaMossa)->toolTip(),
+        QCOMPARE(w_->WidgetOf(c().AreaMossa)->toolTip(),
                  QString("Use left and right mouse buttons to change the players' turn"));
     }
 
     void startButtonReachesItsHandler() {
-        QTest::mouseClick(backing_->WidgetOf(c().CbAvvia), Qt::LeftButton);
+        QTest::mouseClick(w_->WidgetOf(c().CbAvvia), Qt::LeftButton);
         QCOMPARE(c().CbAvvia.Caption(), std::string("End"));
-        QCOMPARE(Widget<QPushButton>(c().CbAvvia)->text(), QString("End"));
-        QVERIFY(backing_->WidgetOf(c().CbSospendi)->isEnabled());
-        QVERIFY(!backing_->WidgetOf(c().WLim)->isEnabled());
+        QCOMPARE(w_->Widget<QPushButton>(c().CbAvvia)->text(), QString("End"));
+        QVERIFY(w_->WidgetOf(c().CbSospendi)->isEnabled());
+        QVERIFY(!w_->WidgetOf(c().WLim)->isEnabled());
     }
 
     void typingIntoAReadoutRaisesItsChangeWithItsIndex() {
@@ -156,14 +147,14 @@ private slots:
              {Case{&c().TnT1(0), 0}, Case{&c().TnT1(2), 2}, Case{&c().TnT2(1), 1}}) {
             std::vector<std::int16_t> seen;
             k.box->OnChange([&](std::int16_t index) { seen.push_back(index); });
-            QTest::keyClicks(backing_->WidgetOf(*k.box), "7");
+            QTest::keyClicks(w_->WidgetOf(*k.box), "7");
             QCOMPARE(seen, std::vector<std::int16_t>{k.index});
             QCOMPARE(k.box->Text(), std::string("007"));
         }
     }
 
     void moveAreaButtonsHandTheMoveOver() {
-        QWidget& area = *backing_->WidgetOf(c().AreaMossa);
+        QWidget& area = *w_->WidgetOf(c().AreaMossa);
         // With White on move the right button does nothing.
         QTest::mouseClick(&area, Qt::RightButton, {}, QPoint(40, 40));
         QCOMPARE(c().AreaMossa.BackColor(), toolkit::colors::kWhite);
@@ -176,15 +167,9 @@ private slots:
     }
 
 private:
-    window::CTimersControls& c() { return form_->Controls(); }
-    template <typename W>
-    W* Widget(const Control& control) {
-        return qobject_cast<W*>(backing_->WidgetOf(control));
-    }
+    window::CTimersControls& c() { return w_->c(); }
 
-    toolkit::FakeTimeOfDay time_{36000};
-    std::unique_ptr<CTimers> form_;
-    std::unique_ptr<toolkit::qt::WindowBacking> backing_;
+    std::unique_ptr<testing::ShownWindow> w_;
 };
 
 }  // namespace

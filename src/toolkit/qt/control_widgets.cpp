@@ -23,9 +23,10 @@ namespace {
 using Apply = std::function<void(Property)>;
 
 // Every property a widget shows from the start.
-constexpr Property kInitialState[] = {Property::Place,     Property::Visible,  Property::Enabled,
-                                      Property::Caption,   Property::Text,     Property::Value,
-                                      Property::BackColor, Property::ForeColor};
+constexpr Property kInitialState[] = {
+    Property::Place,     Property::Visible,   Property::Enabled,
+    Property::Caption,   Property::Text,      Property::Value,
+    Property::BackColor, Property::ForeColor, Property::AccessibleDescription};
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
@@ -84,6 +85,9 @@ void ApplyCommon(const Control& control, QWidget& widget, Property property) {
         case Property::Focus:
             widget.setFocus(Qt::OtherFocusReason);
             break;
+        case Property::AccessibleDescription:
+            widget.setAccessibleDescription(ToQString(control.AccessibleDescription()));
+            break;
         default:
             break;
     }
@@ -95,6 +99,10 @@ void Bind(Control& control, QWidget& widget, Apply specific) {
     }
     if (!control.ToolTipText().empty()) {
         widget.setToolTip(ToQString(control.ToolTipText()));
+    }
+    // Without a name of its own, a widget is named by its caption.
+    if (!control.AccessibleName().empty()) {
+        widget.setAccessibleName(ToQString(control.AccessibleName()));
     }
     Apply apply = [&control, &widget, specific = std::move(specific)](Property property) {
         ApplyCommon(control, widget, property);
@@ -172,10 +180,12 @@ void ShowCaption(const CheckBox& box, QCheckBox& check) {
     const int indicator =
         check.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &check) +
         check.style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &check);
-    const QString text =
-        WrapToWidth(ToQString(box.Caption()), check.fontMetrics(), check.width() - indicator);
+    const QString caption = ToQString(box.Caption());
+    const QString text = WrapToWidth(caption, check.fontMetrics(), check.width() - indicator);
     if (check.text() != text) {
         check.setText(text);
+        // A screen reader reads the caption, not the lines it is broken into.
+        check.setAccessibleName(caption);
     }
 }
 

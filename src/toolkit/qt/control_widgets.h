@@ -13,7 +13,8 @@ namespace tavrolo::toolkit::qt {
 // have no widget of their own: shapes and lines, which their picture box
 // paints, and timers.
 //
-// A font or tooltip is taken once, here: the model does not announce them.
+// A font, tooltip or accessible name is taken once, here: the model does not
+// announce them.
 QWidget* CreateControlWidget(Control& control, QWidget& parent);
 
 // Stops `control` telling its widget of changes.

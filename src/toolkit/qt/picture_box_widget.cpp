@@ -1,6 +1,8 @@
 #include "toolkit/qt/picture_box_widget.h"
 
 #include <qdrawutil.h>
+#include <QAccessible>
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -34,11 +36,25 @@ QRectF ShapeRect(const Shape& shape, const QTransform& mapping) {
     return r.adjusted(kHalfPixel, kHalfPixel, -kHalfPixel, -kHalfPixel);
 }
 
+// A screen reader takes a picture box for a picture, told by its name and
+// description, rather than for a bare surface.
+QAccessibleInterface* PictureBoxAccessible(const QString&, QObject* object) {
+    if (auto* widget = dynamic_cast<PictureBoxWidget*>(object)) {
+        return new QAccessibleWidget(widget, QAccessible::Graphic);
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 PictureBoxWidget::PictureBoxWidget(PictureBox& box, QWidget* parent) : QWidget(parent), box_(box) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    static const bool installed = [] {
+        QAccessible::installFactory(PictureBoxAccessible);
+        return true;
+    }();
+    (void)installed;
 }
 
 QTransform PictureBoxWidget::Mapping() const {

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QTest>
+#include <QWidget>
+#include <memory>
+
+#include "ctimers.h"
+#include "toolkit/qt/window_backing.h"
+#include "toolkit/time_of_day.h"
+#include "window/ctimers_controls.h"
+
+namespace tavrolo::testing {
+
+// The clock's window shown by the Qt backing as the program shows it, on a
+// time of day that moves only when told.
+class ShownWindow {
+public:
+    ShownWindow()
+        : form_(std::make_unique<CTimers>(time_)),
+          backing_(std::make_unique<toolkit::qt::WindowBacking>(form_->Controls().CTimers)) {
+        form_->Initialize();
+        backing_->Show();
+    }
+    ~ShownWindow() {
+        // The backing lets go of the controls before they go.
+        backing_.reset();
+    }
+
+    bool Exposed() { return QTest::qWaitForWindowExposed(&Top()); }
+
+    window::CTimersControls& c() { return form_->Controls(); }
+    QWidget& Top() { return backing_->TopLevel(); }
+    QWidget* WidgetOf(const toolkit::Control& control) const { return backing_->WidgetOf(control); }
+    template <typename W>
+    W* Widget(const toolkit::Control& control) const {
+        return qobject_cast<W*>(WidgetOf(control));
+    }
+
+private:
+    toolkit::FakeTimeOfDay time_{36000};
+    std::unique_ptr<CTimers> form_;
+    std::unique_ptr<toolkit::qt::WindowBacking> backing_;
+};
+
+}  // namespace tavrolo::testing
