@@ -2,6 +2,7 @@
 
 #include <QStringList>
 #include <cmath>
+#include <map>
 
 namespace tavrolo::toolkit::qt {
 
@@ -11,6 +12,10 @@ int ToPixel(float twips) { return static_cast<int>(std::lround(twips / kTwipsPer
 
 constexpr double kDesignDpi = 96;
 constexpr double kPointsPerInch = 72;
+
+const std::map<QString, QString> kMetricCompatible = {
+    {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")},
+};
 
 }  // namespace
 
@@ -37,7 +42,14 @@ QColor ToQColor(Color color, const QPalette& palette) {
 }
 
 QFont ToQFont(const Font& font) {
-    QFont q(QString::fromStdString(font.name));
+    const QString name = QString::fromStdString(font.name);
+    QFont q(name);
+    // Where the named face is missing, its metric-compatible stand-in keeps
+    // every text at its designed width, whatever fontconfig would pick.
+    const auto standIn = kMetricCompatible.find(name);
+    if (standIn != kMetricCompatible.end()) {
+        q.setFamilies({name, standIn->second});
+    }
     q.setPixelSize(static_cast<int>(std::lround(font.pointSize * kDesignDpi / kPointsPerInch)));
     q.setBold(font.bold);
     return q;

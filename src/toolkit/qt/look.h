@@ -23,7 +23,9 @@ QRect TwipsToPixels(float left, float top, float width, float height);
 QColor ToQColor(Color color, const QPalette& palette);
 
 // The font as pixels at 96 dots per inch, so that the layout, designed in
-// twips, does not depend on the screen's resolution.
+// twips, does not depend on the screen's resolution. A face that is not
+// installed gives way to its metric-compatible stand-in where there is one
+// ("Courier New": Liberation Mono).
 QFont ToQFont(const Font& font);
 
 // `text` broken at blanks into lines no wider than `width` pixels, as far
