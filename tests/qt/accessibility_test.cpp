@@ -12,16 +12,10 @@ namespace {
 
 using toolkit::Control;
 
-class AccessibilityTest : public QObject {
+class AccessibilityTest : public testing::ShownWindowTest {
     Q_OBJECT
 
 private slots:
-    void init() {
-        w_ = std::make_unique<testing::ShownWindow>();
-        QVERIFY(w_->Exposed());
-    }
-    void cleanup() { w_.reset(); }
-
     void everyControlHasItsNameAndRole() {
         struct Case {
             const Control* control;
@@ -60,7 +54,7 @@ private slots:
             QCOMPARE(a->role(), k.role);
             QCOMPARE(a->text(QAccessible::Name), QString(k.name));
         }
-        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w_->Top());
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&w().Top());
         QVERIFY(window->text(QAccessible::Name).startsWith("Tavrolo - "));
     }
 
@@ -74,14 +68,14 @@ private slots:
 
     // Captions are game state: the name follows them.
     void commandNamesFollowTheirCaptions() {
-        QTest::mouseClick(w_->WidgetOf(c().CbAvvia), Qt::LeftButton);
+        QTest::mouseClick(w().WidgetOf(c().CbAvvia), Qt::LeftButton);
         QCOMPARE(Accessible(c().CbAvvia)->text(QAccessible::Name), QString("End"));
-        QTest::mouseClick(w_->WidgetOf(c().CbSospendi), Qt::LeftButton);
+        QTest::mouseClick(w().WidgetOf(c().CbSospendi), Qt::LeftButton);
         QCOMPARE(Accessible(c().CbSospendi)->text(QAccessible::Name), QString("Continue"));
     }
 
     void moveAreaTellsWhoIsOnMove() {
-        QWidget* area = w_->WidgetOf(c().AreaMossa);
+        QWidget* area = w().WidgetOf(c().AreaMossa);
         QAccessibleInterface* a = Accessible(c().AreaMossa);
         QCOMPARE(a->text(QAccessible::Description), QString("White to move"));
         QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(40, 40));
@@ -91,12 +85,9 @@ private slots:
     }
 
 private:
-    window::CTimersControls& c() { return w_->c(); }
     QAccessibleInterface* Accessible(const Control& control) {
-        return QAccessible::queryAccessibleInterface(w_->WidgetOf(control));
+        return QAccessible::queryAccessibleInterface(w().WidgetOf(control));
     }
-
-    std::unique_ptr<testing::ShownWindow> w_;
 };
 
 }  // namespace

@@ -50,16 +50,10 @@ QRect Ink(const QImage& image, const QColor& background) {
     return ink;
 }
 
-class FontsTest : public QObject {
+class FontsTest : public testing::ShownWindowTest {
     Q_OBJECT
 
 private slots:
-    void init() {
-        w_ = std::make_unique<testing::ShownWindow>();
-        QVERIFY(w_->Exposed());
-    }
-    void cleanup() { w_.reset(); }
-
     // Sizes are the design's points at 96 dots per inch.
     void everyTextIsInCourierNewOrItsStandIn() {
         struct Case {
@@ -74,7 +68,7 @@ private slots:
             {&c().TnT2(1), 32}, {&c().TnT2(2), 32},
         };
         for (const Case& k : cases) {
-            const QFontInfo shown(w_->WidgetOf(*k.control)->font());
+            const QFontInfo shown(w().WidgetOf(*k.control)->font());
             const QByteArray what =
                 QByteArray::fromStdString(k.control->Name()) + " in " + shown.family().toUtf8();
             QVERIFY2(shown.family() == "Courier New" || shown.family() == "Liberation Mono",
@@ -95,7 +89,7 @@ private slots:
             boxes.push_back(&c().TnT2(i));
         }
         for (TextBox* box : boxes) {
-            auto* edit = w_->Widget<QLineEdit>(*box);
+            auto* edit = w().Widget<QLineEdit>(*box);
             const QByteArray name = QByteArray::fromStdString(box->Name()) + "(" +
                                     QByteArray::number(box->Index()) + ")";
             const QFontMetrics metrics(edit->font());
@@ -116,11 +110,6 @@ private slots:
             QVERIFY2(ink.width() >= metrics.tightBoundingRect("88").width() - 1, name.constData());
         }
     }
-
-private:
-    window::CTimersControls& c() { return w_->c(); }
-
-    std::unique_ptr<testing::ShownWindow> w_;
 };
 
 }  // namespace

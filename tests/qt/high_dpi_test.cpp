@@ -29,22 +29,16 @@ bool HasDetailFinerThanALogicalPixel(const QImage& image, qreal factor) {
     return false;
 }
 
-class HighDpiTest : public QObject {
+class HighDpiTest : public testing::ShownWindowTest {
     Q_OBJECT
 
 private slots:
-    void init() {
-        w_ = std::make_unique<testing::ShownWindow>();
-        QVERIFY(w_->Exposed());
-    }
-    void cleanup() { w_.reset(); }
-
     void windowIsScaledInDevicePixels() {
         const qreal factor = Factor();
-        const QPixmap window = w_->Top().grab();
+        const QPixmap window = w().Top().grab();
         QCOMPARE(window.devicePixelRatio(), factor);
         QCOMPARE(window.size(), QSize(std::lround(633 * factor), std::lround(513 * factor)));
-        QCOMPARE(w_->Top().size(), QSize(633, 513));
+        QCOMPARE(w().Top().size(), QSize(633, 513));
     }
 
     // Places in logical pixels are the twips' places at 15 twips a pixel.
@@ -60,7 +54,7 @@ private slots:
             {&c().CbSospendi, {184, 432, 153, 73}}, {&c().WLim, {16, 24, 49, 32}},
         };
         for (const Case& k : cases) {
-            QCOMPARE(w_->WidgetOf(*k.control)->geometry(), k.place);
+            QCOMPARE(w().WidgetOf(*k.control)->geometry(), k.place);
         }
     }
 
@@ -68,28 +62,25 @@ private slots:
     // logical places, and the digits and the dial drawn at device resolution.
     void drawingIsCrispAtDeviceResolution() {
         const qreal factor = Factor();
-        const QImage window = w_->Top().grab().toImage();
+        const QImage window = w().Top().grab().toImage();
         const QPoint blackBacking =
-            w_->WidgetOf(c().Picture2)->mapTo(&w_->Top(), QPoint(4, 4)) * factor;
+            w().WidgetOf(c().Picture2)->mapTo(&w().Top(), QPoint(4, 4)) * factor;
         QCOMPARE(window.pixel(blackBacking), qRgb(0, 0, 0));
         if (factor == 1) {
             return;
         }
         for (const Control* control :
              {static_cast<const Control*>(&c().TnT1(0)), static_cast<const Control*>(&c().Oro1)}) {
-            const QImage drawn = w_->WidgetOf(*control)->grab().toImage();
+            const QImage drawn = w().WidgetOf(*control)->grab().toImage();
             QVERIFY2(HasDetailFinerThanALogicalPixel(drawn, factor), control->Name().c_str());
         }
     }
 
 private:
-    window::CTimersControls& c() { return w_->c(); }
     static qreal Factor() {
         const QString set = qEnvironmentVariable("QT_SCALE_FACTOR");
         return set.isEmpty() ? 1.0 : set.toDouble();
     }
-
-    std::unique_ptr<testing::ShownWindow> w_;
 };
 
 }  // namespace

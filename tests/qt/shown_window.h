@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QObject>
 #include <QTest>
 #include <QWidget>
 #include <memory>
@@ -40,6 +41,25 @@ private:
     toolkit::FakeTimeOfDay time_{36000};
     std::unique_ptr<CTimers> form_;
     std::unique_ptr<toolkit::qt::WindowBacking> backing_;
+};
+
+// A test class whose every test function starts on a freshly shown window.
+class ShownWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        window_ = std::make_unique<ShownWindow>();
+        QVERIFY(window_->Exposed());
+    }
+    void cleanup() { window_.reset(); }
+
+protected:
+    ShownWindow& w() { return *window_; }
+    window::CTimersControls& c() { return window_->c(); }
+
+private:
+    std::unique_ptr<ShownWindow> window_;
 };
 
 }  // namespace tavrolo::testing

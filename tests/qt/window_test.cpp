@@ -19,18 +19,12 @@ using toolkit::Control;
 QRgb PixelAt(QWidget& widget, QPoint at) { return widget.grab().toImage().pixel(at); }
 QRgb Centre(QWidget& widget) { return PixelAt(widget, widget.rect().center()); }
 
-class WindowTest : public QObject {
+class WindowTest : public testing::ShownWindowTest {
     Q_OBJECT
 
 private slots:
-    void init() {
-        w_ = std::make_unique<testing::ShownWindow>();
-        QVERIFY(w_->Exposed());
-    }
-    void cleanup() { w_.reset(); }
-
     void windowHasItsFixedClientSizeAndCaption() {
-        QWidget& top = w_->Top();
+        QWidget& top = w().Top();
         QCOMPARE(top.size(), QSize(633, 513));
         QCOMPARE(top.minimumSize(), top.maximumSize());
         QVERIFY(top.windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -39,19 +33,19 @@ private slots:
     }
 
     void controlsShowTheirDesignState() {
-        auto* start = w_->Widget<QPushButton>(c().CbAvvia);
-        auto* pause = w_->Widget<QPushButton>(c().CbSospendi);
+        auto* start = w().Widget<QPushButton>(c().CbAvvia);
+        auto* pause = w().Widget<QPushButton>(c().CbSospendi);
         QCOMPARE(start->text(), QString("Start"));
         QVERIFY(start->isEnabled());
         QCOMPARE(pause->text(), QString("Pause"));
         QVERIFY(!pause->isEnabled());
-        QVERIFY(w_->Widget<QCheckBox>(c().CkLimit)->isChecked());
-        QVERIFY(!w_->Widget<QCheckBox>(c().CkSwap)->isChecked());
-        QCOMPARE(w_->Widget<QLineEdit>(c().WLim)->text(), QString("15"));
-        QCOMPARE(w_->Widget<QLineEdit>(c().BLim)->text(), QString("15"));
+        QVERIFY(w().Widget<QCheckBox>(c().CkLimit)->isChecked());
+        QVERIFY(!w().Widget<QCheckBox>(c().CkSwap)->isChecked());
+        QCOMPARE(w().Widget<QLineEdit>(c().WLim)->text(), QString("15"));
+        QCOMPARE(w().Widget<QLineEdit>(c().BLim)->text(), QString("15"));
         for (std::int16_t i = 0; i < 3; ++i) {
-            QCOMPARE(w_->Widget<QLineEdit>(c().TnT1(i))->text(), QString("00"));
-            QCOMPARE(w_->Widget<QLineEdit>(c().TnT2(i))->text(), QString("00"));
+            QCOMPARE(w().Widget<QLineEdit>(c().TnT1(i))->text(), QString("00"));
+            QCOMPARE(w().Widget<QLineEdit>(c().TnT2(i))->text(), QString("00"));
         }
     }
 
@@ -73,11 +67,11 @@ private slots:
             {&c().Oro2, {300, 300}, lightGrey},
         };
         // Read off the whole window, so that what lies in front shows.
-        const QImage window = w_->Top().grab().toImage();
+        const QImage window = w().Top().grab().toImage();
         for (const Case& k : cases) {
-            QWidget* widget = w_->WidgetOf(*k.control);
+            QWidget* widget = w().WidgetOf(*k.control);
             QVERIFY2(widget != nullptr, k.control->Name().c_str());
-            QCOMPARE(window.pixel(widget->mapTo(&w_->Top(), k.at)), k.colour);
+            QCOMPARE(window.pixel(widget->mapTo(&w().Top(), k.at)), k.colour);
         }
     }
 
@@ -85,12 +79,12 @@ private slots:
     // the seconds boxes in front of their neighbours and backing box, the
     // move area in front of the label it overlaps.
     void frontControlsShowWhole() {
-        QWidget& top = w_->Top();
+        QWidget& top = w().Top();
         const QImage window = top.grab().toImage().convertToFormat(QImage::Format_RGB32);
         for (const Control* control :
              {static_cast<const Control*>(&c().TnT1(2)), static_cast<const Control*>(&c().TnT2(2)),
               static_cast<const Control*>(&c().AreaMossa)}) {
-            QWidget& widget = *w_->WidgetOf(*control);
+            QWidget& widget = *w().WidgetOf(*control);
             const QRect onWindow(widget.mapTo(&top, QPoint(0, 0)), widget.size());
             QVERIFY2(window.copy(onWindow) ==
                          widget.grab().toImage().convertToFormat(QImage::Format_RGB32),
@@ -99,18 +93,18 @@ private slots:
     }
 
     void readoutsAndButtonsUseTheirFonts() {
-        const QFont readout = w_->WidgetOf(c().TnT1(0))->font();
+        const QFont readout = w().WidgetOf(c().TnT1(0))->font();
         QCOMPARE(readout.pixelSize(), 32);
         QVERIFY(readout.bold());
-        QCOMPARE(w_->WidgetOf(c().CbAvvia)->font().pixelSize(), 21);
-        QCOMPARE(w_->WidgetOf(c().CkLimit)->font().pixelSize(), 13);
+        QCOMPARE(w().WidgetOf(c().CbAvvia)->font().pixelSize(), 21);
+        QCOMPARE(w().WidgetOf(c().CkLimit)->font().pixelSize(), 13);
         // The digits must not jump as they change.
         QVERIFY(QFontInfo(readout).fixedPitch());
     }
 
     void focusOpensInWhitesHoursAndFollowsTheTabOrder() {
-        QVERIFY(QTest::qWaitForWindowActive(&w_->Top()));
-        QCOMPARE(QApplication::focusWidget(), w_->WidgetOf(c().TnT1(0)));
+        QVERIFY(QTest::qWaitForWindowActive(&w().Top()));
+        QCOMPARE(QApplication::focusWidget(), w().WidgetOf(c().TnT1(0)));
         QCOMPARE(c().CTimers.FocusedControl(), &c().TnT1(0));
 
         // The disabled pause button, the frames and the labels are passed over.
@@ -126,16 +120,16 @@ private slots:
     }
 
     void moveAreaShowsItsTooltip() {
-        QCOMPARE(w_->WidgetOf(c().AreaMossa)->toolTip(),
+        QCOMPARE(w().WidgetOf(c().AreaMossa)->toolTip(),
                  QString("Use left and right mouse buttons to change the players' turn"));
     }
 
     void startButtonReachesItsHandler() {
-        QTest::mouseClick(w_->WidgetOf(c().CbAvvia), Qt::LeftButton);
+        QTest::mouseClick(w().WidgetOf(c().CbAvvia), Qt::LeftButton);
         QCOMPARE(c().CbAvvia.Caption(), std::string("End"));
-        QCOMPARE(w_->Widget<QPushButton>(c().CbAvvia)->text(), QString("End"));
-        QVERIFY(w_->WidgetOf(c().CbSospendi)->isEnabled());
-        QVERIFY(!w_->WidgetOf(c().WLim)->isEnabled());
+        QCOMPARE(w().Widget<QPushButton>(c().CbAvvia)->text(), QString("End"));
+        QVERIFY(w().WidgetOf(c().CbSospendi)->isEnabled());
+        QVERIFY(!w().WidgetOf(c().WLim)->isEnabled());
     }
 
     void typingIntoAReadoutRaisesItsChangeWithItsIndex() {
@@ -147,14 +141,14 @@ private slots:
              {Case{&c().TnT1(0), 0}, Case{&c().TnT1(2), 2}, Case{&c().TnT2(1), 1}}) {
             std::vector<std::int16_t> seen;
             k.box->OnChange([&](std::int16_t index) { seen.push_back(index); });
-            QTest::keyClicks(w_->WidgetOf(*k.box), "7");
+            QTest::keyClicks(w().WidgetOf(*k.box), "7");
             QCOMPARE(seen, std::vector<std::int16_t>{k.index});
             QCOMPARE(k.box->Text(), std::string("007"));
         }
     }
 
     void moveAreaButtonsHandTheMoveOver() {
-        QWidget& area = *w_->WidgetOf(c().AreaMossa);
+        QWidget& area = *w().WidgetOf(c().AreaMossa);
         // With White on move the right button does nothing.
         QTest::mouseClick(&area, Qt::RightButton, {}, QPoint(40, 40));
         QCOMPARE(c().AreaMossa.BackColor(), toolkit::colors::kWhite);
@@ -165,11 +159,6 @@ private slots:
         QCOMPARE(c().AreaMossa.BackColor(), toolkit::colors::kWhite);
         QCOMPARE(Centre(area), qRgb(255, 255, 255));
     }
-
-private:
-    window::CTimersControls& c() { return w_->c(); }
-
-    std::unique_ptr<testing::ShownWindow> w_;
 };
 
 }  // namespace
