@@ -115,7 +115,7 @@ png_side() {
     # A PNG's width and height are the big-endian words at bytes 16 and 20.
     local bytes
     read -r -a bytes < <(od -An -tu1 -j16 -N8 "$1")
-    echo "$(((bytes[0] << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3])))x$(((bytes[4] << 24 | bytes[5] << 16 | bytes[6] << 8 | bytes[7])))"
+    echo "$((bytes[0] << 24 | bytes[1] << 16 | bytes[2] << 8 | bytes[3]))x$((bytes[4] << 24 | bytes[5] << 16 | bytes[6] << 8 | bytes[7]))"
 }
 for size in "${icon_sizes[@]}"; do
     png=$icon_dir/${size}x${size}/apps/$app_id.png
@@ -137,13 +137,14 @@ done
 display=:$(head -n1 "$work/display")
 # As a launcher would start it: the desktop entry's command on a plain PATH,
 # with nothing of the build tree's environment.
-exec_line=$(sed -n 's/^Exec=//p' "$desktop_file")
+read -r -a exec_command < <(sed -n 's/^Exec=//p' "$desktop_file")
 mkdir -m 700 "$work/runtime"
 launch_env=(env -i DISPLAY="$display" HOME="$work" XDG_RUNTIME_DIR="$work/runtime"
     PATH=/usr/local/bin:/usr/bin:/bin QT_QPA_PLATFORM=xcb)
-[ "$("${launch_env[@]}" sh -c "command -v $exec_line")" = "$binary" ] ||
-    fail "the desktop entry's Exec=$exec_line does not start $binary"
-"${launch_env[@]}" $exec_line >"$work/program.log" 2>&1 &
+# shellcheck disable=SC2016 # the inner shell expands $0
+[ "$("${launch_env[@]}" sh -c 'command -v "$0"' "${exec_command[0]}")" = "$binary" ] ||
+    fail "the desktop entry's Exec=${exec_command[*]} does not start $binary"
+"${launch_env[@]}" "${exec_command[@]}" >"$work/program.log" 2>&1 &
 app_pid=$!
 window=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name '^Tavrolo - ' |
     head -n1) || true
