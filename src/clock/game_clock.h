@@ -14,7 +14,7 @@ namespace tavrolo::clock {
 //
 // Every handler runs to its end before the next; none is re-entered.
 class GameClock {
-  public:
+public:
     GameClock(window::CTimersControls& controls, WindowVariables& variables,
               toolkit::TimeOfDaySource& time)
         : c_(controls), v_(variables), time_(time) {}
@@ -36,7 +36,7 @@ class GameClock {
 
     const TickState& State() const { return tick_; }
 
-  private:
+private:
     // What a tick learns from its time of day beyond the timestamp itself.
     struct Reading {
         // Midnight has passed since the previous tick.

@@ -16,9 +16,7 @@ namespace {
 constexpr double kSecondsPerDay = 86400;
 
 // Single-precision sum, formed at double precision and rounded once.
-float Sum(double a, double b) {
-    return static_cast<float>(a + b);
-}
+float Sum(double a, double b) { return static_cast<float>(a + b); }
 
 // A segment start of exactly 0 would read as "no segment" and be stamped
 // again at the next tick; a hand-over at the stroke of midnight is kept by

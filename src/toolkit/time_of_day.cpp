@@ -47,8 +47,6 @@ double MonotonicTimeOfDay::SecondsSinceMidnight() {
     return WrapToDay(startTimeOfDay_ + (monotonicSeconds_() - startMonotonic_));
 }
 
-void FakeTimeOfDay::Set(double secondsSinceMidnight) {
-    seconds_ = WrapToDay(secondsSinceMidnight);
-}
+void FakeTimeOfDay::Set(double secondsSinceMidnight) { seconds_ = WrapToDay(secondsSinceMidnight); }
 
 }  // namespace tavrolo::toolkit

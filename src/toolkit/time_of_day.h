@@ -10,7 +10,7 @@ inline constexpr double kSecondsPerDay = 86400.0;
 // fraction, in [0, 86400). Between two readings the value advances by the
 // real time elapsed, wrapping to 0 at midnight; it never jumps otherwise.
 class TimeOfDaySource {
-  public:
+public:
     virtual ~TimeOfDaySource() = default;
     virtual double SecondsSinceMidnight() = 0;
 };
@@ -19,7 +19,7 @@ class TimeOfDaySource {
 // construction; from then on it advances with a monotonic clock, so setting
 // the system clock, or a daylight-saving change, changes no player's time.
 class MonotonicTimeOfDay final : public TimeOfDaySource {
-  public:
+public:
     // The two clocks it is built on.
     struct Clocks {
         // Seconds since local midnight by the wall clock, which may be set.
@@ -33,7 +33,7 @@ class MonotonicTimeOfDay final : public TimeOfDaySource {
     explicit MonotonicTimeOfDay(Clocks clocks);
     double SecondsSinceMidnight() override;
 
-  private:
+private:
     std::function<double()> monotonicSeconds_;
     double startTimeOfDay_;
     double startMonotonic_;
@@ -41,7 +41,7 @@ class MonotonicTimeOfDay final : public TimeOfDaySource {
 
 // A time of day that moves only when told: for tests, benchmarks and fuzzing.
 class FakeTimeOfDay final : public TimeOfDaySource {
-  public:
+public:
     explicit FakeTimeOfDay(double secondsSinceMidnight = 0.0) { Set(secondsSinceMidnight); }
     double SecondsSinceMidnight() override { return seconds_; }
 
@@ -50,7 +50,7 @@ class FakeTimeOfDay final : public TimeOfDaySource {
     // Moves the reading on by `seconds` (not negative), wrapping at midnight.
     void Advance(double seconds) { Set(seconds_ + seconds); }
 
-  private:
+private:
     double seconds_ = 0.0;
 };
 

@@ -87,7 +87,7 @@ const char* Name(EventModelState state) {
 
 // Reads the bytes one at a time; past the end every byte reads as 0.
 class EventModel::Bytes {
-  public:
+public:
     explicit Bytes(std::span<const std::uint8_t> bytes) : bytes_(bytes) {}
     bool Empty() const { return next_ >= bytes_.size(); }
     std::uint8_t Byte() { return Empty() ? 0 : bytes_[next_++]; }
@@ -99,7 +99,7 @@ class EventModel::Bytes {
         return value;
     }
 
-  private:
+private:
     std::span<const std::uint8_t> bytes_;
     std::size_t next_ = 0;
 };

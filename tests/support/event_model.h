@@ -29,7 +29,7 @@ enum class EventModelState { Stopped, Running, Paused, Broken };
 // The same bytes always give the same events, so a failure is reproduced
 // from its bytes (or from the seed that made them).
 class EventModel {
-  public:
+public:
     EventModel();
     EventModel(const EventModel&) = delete;
     EventModel& operator=(const EventModel&) = delete;
@@ -42,7 +42,7 @@ class EventModel {
     // Events run so far.
     std::size_t Events() const { return events_; }
 
-  private:
+private:
     using State = EventModelState;
 
     class Bytes;

@@ -21,7 +21,7 @@ constexpr double kTolerance = 0.010;
 // must equal, to the precision of a timestamp, the real time he had the move
 // while the clock ran. Checks both accounts after every running tick.
 class Timekeeping : public ClockFixture {
-  protected:
+protected:
     void SetTimeOfDay(double seconds) {
         time.Set(seconds);
         c.CTime.Fire();
@@ -73,7 +73,7 @@ class Timekeeping : public ClockFixture {
     }
     double Expected(Player p) const { return expected_[Index(p)]; }
 
-  private:
+private:
     static int Index(Player p) { return p == Player::White ? 0 : 1; }
     double expected_[2] = {0, 0};
 };
