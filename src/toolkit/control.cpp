@@ -74,7 +74,7 @@ void Container::SetZOrder(Control& child, int position) {
     } else {
         children_.push_back(&child);
     }
-    GraphicChanged();
+    GraphicChanged(nullptr);
 }
 
 }  // namespace tavrolo::toolkit

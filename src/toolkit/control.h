@@ -158,9 +158,11 @@ public:
     // 0 brings `child` to the front, 1 sends it to the back.
     void SetZOrder(Control& child, int position);
 
-    // Called by a child whose drawing changed (shapes and lines are painted
-    // by their container rather than by a widget of their own).
-    virtual void GraphicChanged() {}
+    // Called when the drawing of the children changed (shapes and lines are
+    // painted by their container rather than by a widget of their own):
+    // `graphic` is the child whose look or place changed, or nullptr when
+    // the children's order changed.
+    virtual void GraphicChanged(const Control* /*graphic*/) {}
 
 protected:
     void Adopt(Control& child);

@@ -62,6 +62,13 @@ void PictureBox::UserMouseUp(std::int16_t button, std::int16_t shift, float x, f
     }
 }
 
+void PictureBox::GraphicChanged(const Control* graphic) {
+    const Control* outer = changedGraphic_;
+    changedGraphic_ = graphic;
+    Notify(Property::Graphics);
+    changedGraphic_ = outer;
+}
+
 void Graphic::ZOrder(int position) {
     if (Parent() != nullptr) {
         Parent()->SetZOrder(*this, position);
@@ -71,7 +78,7 @@ void Graphic::ZOrder(int position) {
 void Graphic::Notify(Property property) {
     Control::Notify(property);
     if (Parent() != nullptr) {
-        Parent()->GraphicChanged();
+        Parent()->GraphicChanged(this);
     }
 }
 

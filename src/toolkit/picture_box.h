@@ -55,7 +55,13 @@ public:
     // The user released a mouse button over the box; ignored while disabled.
     void UserMouseUp(std::int16_t button, std::int16_t shift, float x, float y);
 
-    void GraphicChanged() override { Notify(Property::Graphics); }
+    // Tells the observer of Property::Graphics. Meanwhile ChangedGraphic()
+    // names the graphic, so that only its part of the box need be redrawn.
+    void GraphicChanged(const Control* graphic) override;
+    // While the observer is told of Property::Graphics: the shape or line
+    // whose look or place changed, or nullptr when their order changed and
+    // the whole drawing may look different. nullptr at any other time.
+    const Control* ChangedGraphic() const { return changedGraphic_; }
 
 private:
     void SetScaleField(float Scale::*field, float v);
@@ -65,6 +71,7 @@ private:
     BorderStyle border_ = BorderStyle::None;
     Scale scale_;
     MouseUpHandler onMouseUp_;
+    const Control* changedGraphic_ = nullptr;
 };
 
 // A shape or a line: drawn by its picture box, never taking input or focus.

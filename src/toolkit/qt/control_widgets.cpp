@@ -127,6 +127,9 @@ void ShowText(const TextBox& box, QLineEdit& edit) {
 QWidget* CreateTextBox(TextBox& box, QWidget& parent) {
     auto* edit = new QLineEdit(&parent);
     edit->setFrame(box.Border() != BorderStyle::None);
+    // A box without a frame fills itself with its background, as its panel
+    // does: a rewritten readout then repaints no backing box behind it.
+    edit->setAutoFillBackground(box.Border() == BorderStyle::None);
     edit->setAlignment(ToQAlignment(box.TextAlignment()) | Qt::AlignVCenter);
     // Only the user's typing: the model's own writes come back through
     // the observer and must not raise the change event a second time.
@@ -261,8 +264,10 @@ QWidget* CreatePictureBox(PictureBox& box, QWidget& parent) {
         switch (property) {
             case Property::BackColor:
             case Property::Scale:
-            case Property::Graphics:
                 picture->update();
+                break;
+            case Property::Graphics:
+                picture->ShowGraphicChange();
                 break;
             default:
                 break;

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
@@ -18,6 +19,8 @@ namespace {
 
 // Outlines and lines run through the centres of the pixels they touch.
 constexpr qreal kHalfPixel = 0.5;
+// Antialiasing may tint one pixel beyond the pen's edge.
+constexpr qreal kAntialiasMargin = 1;
 
 QPen GraphicPen(const Graphic& graphic, const QPalette& palette) {
     if (graphic.BorderWidth() <= 0) {
@@ -34,6 +37,37 @@ QRectF ShapeRect(const Shape& shape, const QTransform& mapping) {
         r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
     }
     return r.adjusted(kHalfPixel, kHalfPixel, -kHalfPixel, -kHalfPixel);
+}
+
+struct LineEnds {
+    QPointF from, to;
+};
+
+LineEnds LinePoints(const Line& line, const QTransform& mapping) {
+    const QPointF half(kHalfPixel, kHalfPixel);
+    return {mapping.map(QPointF(line.X1(), line.Y1())) + half,
+            mapping.map(QPointF(line.X2(), line.Y2())) + half};
+}
+
+// The geometry that a graphic's pen strokes, before the pen's width.
+QRectF Outline(const Control& graphic, const QTransform& mapping) {
+    if (const auto* shape = dynamic_cast<const Shape*>(&graphic)) {
+        return ShapeRect(*shape, mapping).normalized();
+    }
+    if (const auto* line = dynamic_cast<const Line*>(&graphic)) {
+        const LineEnds ends = LinePoints(*line, mapping);
+        return QRectF(ends.from, ends.to).normalized();
+    }
+    return {};
+}
+
+QRect Bounds(const Control& control, const QTransform& mapping) {
+    const auto* graphic = dynamic_cast<const Graphic*>(&control);
+    if (graphic == nullptr || !graphic->Visible()) {
+        return {};
+    }
+    const qreal margin = std::max(graphic->BorderWidth(), 0) / 2.0 + kAntialiasMargin;
+    return Outline(*graphic, mapping).adjusted(-margin, -margin, margin, margin).toAlignedRect();
 }
 
 // A screen reader takes a picture box for a picture, told by its name and
@@ -61,7 +95,31 @@ QTransform PictureBoxWidget::Mapping() const {
     return ScaleToPixels(box_.GetScale(), InnerArea(box_.Border(), QSizeF(size())));
 }
 
-void PictureBoxWidget::paintEvent(QPaintEvent*) {
+QRect PictureBoxWidget::PaintedBounds(const Control& graphic) const {
+    return Bounds(graphic, Mapping());
+}
+
+// The tick turns the hands a few times a second, and most writes leave the
+// other hands and the dial's hundred-odd ticks as they were: only the
+// moved graphic's old and new places need painting.
+void PictureBoxWidget::ShowGraphicChange() {
+    const Control* graphic = box_.ChangedGraphic();
+    if (graphic == nullptr) {
+        update();
+        return;
+    }
+    const auto was = painted_.find(graphic);
+    const QRect before = was == painted_.end() ? QRect() : was->second;
+    const QRect now = PaintedBounds(*graphic);
+    if (!before.isEmpty()) {
+        update(before);
+    }
+    if (!now.isEmpty()) {
+        update(now);
+    }
+}
+
+void PictureBoxWidget::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(box_.BackColor(), palette()));
     PaintBorder(painter);
@@ -71,8 +129,14 @@ void PictureBoxWidget::paintEvent(QPaintEvent*) {
     painter.setRenderHint(QPainter::Antialiasing);
     const QTransform mapping = Mapping();
     // The model lists the front first; paint from the back.
+    painted_.clear();
     for (const Control* child : box_.Children() | std::views::reverse) {
-        if (child->Visible()) {
+        const QRect bounds = Bounds(*child, mapping);
+        if (bounds.isEmpty()) {
+            continue;
+        }
+        painted_[child] = bounds;
+        if (event->region().intersects(bounds)) {
             PaintGraphic(painter, *child, mapping);
         }
     }
@@ -101,9 +165,8 @@ void PictureBoxWidget::PaintGraphic(QPainter& painter, const Control& child,
         painter.drawEllipse(ShapeRect(*shape, mapping));
     } else if (const auto* line = dynamic_cast<const Line*>(&child)) {
         painter.setPen(GraphicPen(*line, palette()));
-        const QPointF half(kHalfPixel, kHalfPixel);
-        painter.drawLine(mapping.map(QPointF(line->X1(), line->Y1())) + half,
-                         mapping.map(QPointF(line->X2(), line->Y2())) + half);
+        const LineEnds ends = LinePoints(*line, mapping);
+        painter.drawLine(ends.from, ends.to);
     }
 }
 

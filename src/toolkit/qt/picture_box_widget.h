@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QRect>
 #include <QWidget>
+#include <unordered_map>
 
 #include "toolkit/picture_box.h"
 
@@ -16,6 +18,15 @@ public:
     // The box's scale on this widget, border excluded.
     QTransform Mapping() const;
 
+    // Schedules the repaint of what the model's last Property::Graphics
+    // notice changed: where the graphic was last painted and where it is
+    // now, or the whole box when the graphics' order changed.
+    void ShowGraphicChange();
+
+    // The pixels that `graphic` covers when painted where it now is, its
+    // pen and antialiasing included; empty while it is hidden.
+    QRect PaintedBounds(const Control& graphic) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -25,6 +36,8 @@ private:
     void PaintGraphic(QPainter& painter, const Control& graphic, const QTransform& mapping) const;
 
     PictureBox& box_;
+    // Where each graphic was when the box was last painted.
+    std::unordered_map<const Control*, QRect> painted_;
 };
 
 }  // namespace tavrolo::toolkit::qt

@@ -1,0 +1,187 @@
+// What the clock repaints. The tick rewrites the readouts and the hands ten
+// times a second, mostly with what they already show: only a widget whose
+// look changed may repaint, and a dial only where a hand was and now is.
+#include <QApplication>
+#include <QPaintEvent>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "clock_window.h"
+#include "toolkit/qt/picture_box_widget.h"
+
+namespace tavrolo {
+namespace {
+
+using qt_testing::ClockWindow;
+using toolkit::qt::PictureBoxWidget;
+
+// Counts the paint events of a window's widgets and gathers their regions.
+class PaintLog final : public QObject {
+public:
+    explicit PaintLog(QWidget& top) {
+        top.installEventFilter(this);
+        for (QWidget* widget : top.findChildren<QWidget*>()) {
+            widget->installEventFilter(this);
+        }
+    }
+
+    int Count(const QWidget& widget) const {
+        const auto it = counts_.find(&widget);
+        return it == counts_.end() ? 0 : it->second;
+    }
+    QRegion Region(const QWidget& widget) const {
+        const auto it = regions_.find(&widget);
+        return it == regions_.end() ? QRegion() : it->second;
+    }
+    // Every widget painted since the last Clear(), as "name xcount", joined.
+    QString Painted(ClockWindow& w) const {
+        QStringList painted;
+        for (const auto& [widget, count] : counts_) {
+            painted << QString::fromStdString(w.NameOf(widget)) + " x" + QString::number(count);
+        }
+        painted.sort();
+        return painted.join(", ");
+    }
+    void Clear() {
+        counts_.clear();
+        regions_.clear();
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            const auto* widget = static_cast<const QWidget*>(watched);
+            ++counts_[widget];
+            regions_[widget] += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+
+private:
+    std::map<const QWidget*, int> counts_;
+    std::map<const QWidget*, QRegion> regions_;
+};
+
+// A point of a dial's scale on its widget.
+QPointF OnDial(ClockWindow& w, const toolkit::PictureBox& dial, QPointF point) {
+    return static_cast<PictureBoxWidget&>(w.Widget(dial)).Mapping().map(point);
+}
+QPointF Tip(const toolkit::Line& hand) { return {hand.X2(), hand.Y2()}; }
+
+class RepaintTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    // The focused readout box would blink its cursor; that is the one
+    // repaint an idle window makes, and it is kept out of the counts.
+    void initTestCase() { QApplication::setCursorFlashTime(0); }
+
+    void init() {
+        w_ = std::make_unique<ClockWindow>();
+        QVERIFY(QTest::qWaitForWindowExposed(&w_->Top()));
+        w_->Tick();
+        log_ = std::make_unique<PaintLog>(w_->Top());
+    }
+    void cleanup() {
+        log_.reset();
+        w_.reset();
+    }
+
+    void idleTicksRepaintNothing() {
+        for (int i = 0; i < 10; ++i) {
+            w_->Tick();
+        }
+        QCOMPARE(log_->Painted(*w_), QString());
+
+        // The same counting sees a readout that does change, and its hand.
+        w_->c().TnT1(2).SetText("07");
+        w_->Tick();
+        QCOMPARE(log_->Painted(*w_), QString("Oro1 x1, TnT1(2) x1"));
+    }
+
+    // Ten ticks within one second of a running game: the seconds of the
+    // player on move change once, so that box and that dial repaint once;
+    // the other player's readout and dial, the backing boxes behind the
+    // readouts, the move area and the window do not repaint at all.
+    void runningGameRepaintsOnceASecondWhatChanged() {
+        QTest::mouseClick(&w_->Widget(w_->c().CbAvvia), Qt::LeftButton);
+        for (double step : {0.05, 1.0, 1.0}) {
+            w_->Tick(step);
+        }
+        log_->Clear();
+
+        const toolkit::Line& second = w_->c().LancW(2);
+        const toolkit::PictureBox& dial = w_->c().Oro1;
+        const QPointF before = OnDial(*w_, dial, Tip(second));
+        const std::string shownBefore = w_->c().TnT1(2).Text();
+        for (int i = 0; i < 10; ++i) {
+            w_->Tick();
+        }
+        QVERIFY(w_->c().TnT1(2).Text() != shownBefore);
+        QCOMPARE(log_->Painted(*w_), QString("Oro1 x1, TnT1(2) x1"));
+
+        // The dial repainted where the second hand was and is, and where
+        // the minute hand crept by a tenth of a degree; not its far side.
+        const QPointF after = OnDial(*w_, dial, Tip(second));
+        const QPointF centre = OnDial(*w_, dial, QPointF(0, 0));
+        const QPointF minute = OnDial(*w_, dial, Tip(w_->c().LancW(1)));
+        const QRectF hands = QRectF(centre, before).normalized() |
+                             QRectF(centre, after).normalized() |
+                             QRectF(centre, minute).normalized();
+        // The minute hand's pen is 2 pixels wide; a pixel for rounding and
+        // one for antialiasing on each side.
+        const QRect allowed = hands.adjusted(-3, -3, 3, 3).toAlignedRect();
+        const QRegion region = log_->Region(w_->Widget(dial));
+        QVERIFY2(allowed.contains(region.boundingRect()),
+                 qPrintable(QString("region %1,%2 %3x%4 outside %5,%6 %7x%8")
+                                .arg(region.boundingRect().x())
+                                .arg(region.boundingRect().y())
+                                .arg(region.boundingRect().width())
+                                .arg(region.boundingRect().height())
+                                .arg(allowed.x())
+                                .arg(allowed.y())
+                                .arg(allowed.width())
+                                .arg(allowed.height())));
+        QVERIFY(region.contains(before.toPoint()));
+        QVERIFY(region.contains(after.toPoint()));
+    }
+
+    // What a partial repaint leaves on the screen must be what a full
+    // painting shows: a hand that moved leaves no trail behind.
+    void movedHandsLeaveNoTrail() {
+        QTest::mouseClick(&w_->Widget(w_->c().CbAvvia), Qt::LeftButton);
+        // Seventy seconds: every second the second hand, every minute the
+        // hour hand moves; the minute hand creeps all along.
+        for (int i = 0; i < 70; ++i) {
+            w_->Tick(1.0);
+        }
+        QTest::mouseRelease(&w_->Widget(w_->c().AreaMossa), Qt::LeftButton, {}, QPoint(20, 20));
+        for (int i = 0; i < 70; ++i) {
+            w_->Tick(1.0);
+        }
+        QVERIFY(log_->Count(w_->Widget(w_->c().Oro1)) >= 70);
+        QVERIFY(log_->Count(w_->Widget(w_->c().Oro2)) >= 70);
+
+        const QImage screen = w_->Screen();
+        for (const toolkit::PictureBox* dial : {&w_->c().Oro1, &w_->c().Oro2}) {
+            QWidget& widget = w_->Widget(*dial);
+            const QRect onWindow(widget.mapTo(&w_->Top(), QPoint(0, 0)), widget.size());
+            const QImage fresh = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(screen.copy(onWindow) == fresh, dial->Name().c_str());
+        }
+    }
+
+private:
+    std::unique_ptr<ClockWindow> w_;
+    std::unique_ptr<PaintLog> log_;
+};
+
+}  // namespace
+}  // namespace tavrolo
+
+QTEST_MAIN(tavrolo::RepaintTest)
+#include "repaint_test.moc"
