@@ -8,6 +8,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <ranges>
 
 #include "toolkit/qt/look.h"
@@ -43,10 +44,19 @@ struct LineEnds {
     QPointF from, to;
 };
 
+// A point of the box's scale on the pixel grid: a line of odd width is
+// crisp along the centres of the pixels, one of even width along their
+// edges. Points are taken to the pixel they fall in, so that a one-pixel
+// hand from the dial's centre fills one row of pixels rather than two at
+// half strength, whether the centre lies on a pixel's edge or inside it.
+QPointF OnPixelGrid(const QPointF& point, int penWidth) {
+    const qreal offset = penWidth % 2 == 1 ? kHalfPixel : 2 * kHalfPixel;
+    return {std::floor(point.x()) + offset, std::floor(point.y()) + offset};
+}
+
 LineEnds LinePoints(const Line& line, const QTransform& mapping) {
-    const QPointF half(kHalfPixel, kHalfPixel);
-    return {mapping.map(QPointF(line.X1(), line.Y1())) + half,
-            mapping.map(QPointF(line.X2(), line.Y2())) + half};
+    return {OnPixelGrid(mapping.map(QPointF(line.X1(), line.Y1())), line.BorderWidth()),
+            OnPixelGrid(mapping.map(QPointF(line.X2(), line.Y2())), line.BorderWidth())};
 }
 
 // The geometry that a graphic's pen strokes, before the pen's width.
