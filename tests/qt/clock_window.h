@@ -3,6 +3,7 @@
 // The clock's window shown by the Qt backing on the offscreen platform and
 // driven by hand: the time of day is a fake that moves only when told, and
 // the tick fires only when the test fires it, never from Qt's timer.
+#include <QColor>
 #include <QCoreApplication>
 #include <QImage>
 #include <QScreen>
@@ -16,6 +17,13 @@
 #include "window/ctimers_controls.h"
 
 namespace tavrolo::qt_testing {
+
+// The design's colours as they show on the screen.
+inline constexpr QRgb kWhite = qRgb(255, 255, 255);
+inline constexpr QRgb kBlack = qRgb(0, 0, 0);
+inline constexpr QRgb kGreen = qRgb(0, 255, 0);
+inline constexpr QRgb kRed = qRgb(255, 0, 0);
+inline constexpr QRgb kLightGrey = qRgb(0xC0, 0xC0, 0xC0);
 
 class ClockWindow {
 public:

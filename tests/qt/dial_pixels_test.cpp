@@ -15,11 +15,11 @@ namespace tavrolo {
 namespace {
 
 using qt_testing::ClockWindow;
+using qt_testing::kBlack;
+using qt_testing::kLightGrey;
+using qt_testing::kWhite;
 using window::Player;
 
-const QRgb kWhite = qRgb(255, 255, 255);
-const QRgb kBlack = qRgb(0, 0, 0);
-const QRgb kLightGrey = qRgb(0xC0, 0xC0, 0xC0);
 // The dial units, from the centre, where the tick marks start: the long
 // ticks at 6.65, the short ones at 7.6; the second hand reaches 7.6.
 constexpr double kInsideTheTicks = 6.3;

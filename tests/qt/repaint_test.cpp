@@ -72,6 +72,10 @@ QPointF OnDial(ClockWindow& w, const toolkit::PictureBox& dial, QPointF point) {
 }
 QPointF Tip(const toolkit::Line& hand) { return {hand.X2(), hand.Y2()}; }
 
+QString Describe(const QRect& r) {
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
 class RepaintTest : public QObject {
     Q_OBJECT
 
@@ -137,15 +141,7 @@ private slots:
         const QRect allowed = hands.adjusted(-3, -3, 3, 3).toAlignedRect();
         const QRegion region = log_->Region(w_->Widget(dial));
         QVERIFY2(allowed.contains(region.boundingRect()),
-                 qPrintable(QString("region %1,%2 %3x%4 outside %5,%6 %7x%8")
-                                .arg(region.boundingRect().x())
-                                .arg(region.boundingRect().y())
-                                .arg(region.boundingRect().width())
-                                .arg(region.boundingRect().height())
-                                .arg(allowed.x())
-                                .arg(allowed.y())
-                                .arg(allowed.width())
-                                .arg(allowed.height())));
+                 qPrintable(Describe(region.boundingRect()) + " outside " + Describe(allowed)));
         QVERIFY(region.contains(before.toPoint()));
         QVERIFY(region.contains(after.toPoint()));
     }
