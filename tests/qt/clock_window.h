@@ -54,13 +54,13 @@ public:
     // Runs what the model's writes have scheduled: posted updates, paints.
     static void Settle() { QCoreApplication::processEvents(); }
 
-    // The window as it was last painted on the screen, partial repaints
-    // included, unlike grab(), which paints the widgets afresh.
-    QImage Screen() {
-        return Top()
-            .screen()
-            ->grabWindow(Top().winId())
-            .toImage()
+    // A widget as it was last painted on the screen, partial repaints
+    // included, unlike grab(), which paints the widget afresh. The offscreen
+    // platform gives the window in logical pixels, so this matches grab()
+    // only at a device-pixel ratio of 1.
+    QImage OnScreen(const QWidget& widget) {
+        const QImage window = Top().screen()->grabWindow(Top().winId()).toImage();
+        return window.copy(QRect(widget.mapTo(&Top(), QPoint(0, 0)), widget.size()))
             .convertToFormat(QImage::Format_RGB32);
     }
 

@@ -149,6 +149,9 @@ private slots:
     // What a partial repaint leaves on the screen must be what a full
     // painting shows: a hand that moved leaves no trail behind.
     void movedHandsLeaveNoTrail() {
+        if (w_->Top().devicePixelRatioF() != 1) {
+            QSKIP("the offscreen screen is read back in logical pixels only");
+        }
         QTest::mouseClick(&w_->Widget(w_->c().CbAvvia), Qt::LeftButton);
         // Seventy seconds: every second the second hand, every minute the
         // hour hand moves; the minute hand creeps all along.
@@ -162,12 +165,10 @@ private slots:
         QVERIFY(log_->Count(w_->Widget(w_->c().Oro1)) >= 70);
         QVERIFY(log_->Count(w_->Widget(w_->c().Oro2)) >= 70);
 
-        const QImage screen = w_->Screen();
         for (const toolkit::PictureBox* dial : {&w_->c().Oro1, &w_->c().Oro2}) {
             QWidget& widget = w_->Widget(*dial);
-            const QRect onWindow(widget.mapTo(&w_->Top(), QPoint(0, 0)), widget.size());
             const QImage fresh = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-            QVERIFY2(screen.copy(onWindow) == fresh, dial->Name().c_str());
+            QVERIFY2(w_->OnScreen(widget) == fresh, dial->Name().c_str());
         }
     }
 
