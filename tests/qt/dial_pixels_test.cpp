@@ -6,15 +6,13 @@
 #include <QPalette>
 #include <QTest>
 #include <cmath>
-#include <memory>
 
-#include "clock_window.h"
+#include "read_back.h"
 #include "toolkit/qt/picture_box_widget.h"
 
 namespace tavrolo {
 namespace {
 
-using qt_testing::ClockWindow;
 using qt_testing::kBlack;
 using qt_testing::kLightGrey;
 using qt_testing::kWhite;
@@ -29,16 +27,10 @@ constexpr double kRingRadius = 9.5;
 
 QRgb DefaultGraphicsColour() { return QGuiApplication::palette().color(QPalette::Text).rgb(); }
 
-class DialPixelsTest : public QObject {
+class DialPixelsTest : public testing::ShownWindowTest {
     Q_OBJECT
 
 private slots:
-    void init() {
-        w_ = std::make_unique<ClockWindow>();
-        QVERIFY(QTest::qWaitForWindowExposed(&w_->Top()));
-    }
-    void cleanup() { w_.reset(); }
-
     void secondHandAtFifteenPointsRightInTheHandColour_data() {
         QTest::addColumn<int>("player");
         QTest::addColumn<QRgb>("face");
@@ -58,13 +50,13 @@ private slots:
         const Player other = p == Player::White ? Player::Black : Player::White;
 
         // The user types into the seconds box of a stopped clock.
-        auto& seconds = w_->As<QLineEdit>(w_->c().Readout(p)(2));
+        auto& seconds = *w().Widget<QLineEdit>(c().Readout(p)(2));
         seconds.selectAll();
         QTest::keyClicks(&seconds, "15");
-        QCOMPARE(w_->c().Readout(p)(2).Text(), std::string("15"));
-        w_->Tick();
+        QCOMPARE(c().Readout(p)(2).Text(), std::string("15"));
+        w().Tick();
 
-        auto& widget = static_cast<toolkit::qt::PictureBoxWidget&>(w_->Widget(w_->c().Dial(p)));
+        auto& widget = *static_cast<toolkit::qt::PictureBoxWidget*>(w().WidgetOf(c().Dial(p)));
         const QImage dial = widget.grab().toImage();
         const QTransform mapping = widget.Mapping();
         // The pixel that the centre falls in.
@@ -106,13 +98,10 @@ private slots:
         QCOMPARE(dial.pixel(2, 2), kLightGrey);
 
         // The other dial still shows its own readout: nothing to the right.
-        auto& otherWidget = w_->Widget(w_->c().Dial(other));
+        auto& otherWidget = *w().WidgetOf(c().Dial(other));
         QCOMPARE(otherWidget.grab().toImage().pixel(at(kInsideTheTicks), centre.y()),
                  p == Player::White ? kBlack : kWhite);
     }
-
-private:
-    std::unique_ptr<ClockWindow> w_;
 };
 
 }  // namespace

@@ -7,15 +7,13 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
-#include <memory>
 #include <string>
 
-#include "clock_window.h"
+#include "read_back.h"
 
 namespace tavrolo {
 namespace {
 
-using qt_testing::ClockWindow;
 using qt_testing::kBlack;
 using qt_testing::kGreen;
 using qt_testing::kRed;
@@ -30,20 +28,14 @@ constexpr QPoint kFaceFromDialCentre(-40, 40);
 // A point of a readout's backing box clear of the readout boxes.
 constexpr QPoint kOnTheBackingBox(4, 4);
 
-class GamePathsTest : public QObject {
+class GamePathsTest : public testing::ShownWindowTest {
     Q_OBJECT
 
 private slots:
-    void init() {
-        w_ = std::make_unique<ClockWindow>();
-        QVERIFY(QTest::qWaitForWindowExposed(&w_->Top()));
-    }
-    void cleanup() { w_.reset(); }
-
     void movesHandOverThroughTheMoveArea() {
-        Click(w_->c().CbAvvia);
-        QCOMPARE(w_->As<QPushButton>(w_->c().CbAvvia).text(), QString("End"));
-        w_->Tick();
+        Click(c().CbAvvia);
+        QCOMPARE(w().Widget<QPushButton>(c().CbAvvia)->text(), QString("End"));
+        w().Tick();
 
         ExpectOnlyTheClockOf(Player::White);
 
@@ -54,13 +46,13 @@ private slots:
             QRgb area;
             Player onMove;
         };
-        QWidget& area = w_->Widget(w_->c().AreaMossa);
+        QWidget& area = *w().WidgetOf(c().AreaMossa);
         for (const Release& k : {Release{Qt::LeftButton, kBlack, Player::Black},
                                  Release{Qt::RightButton, kWhite, Player::White}}) {
             QTest::mouseRelease(&area, k.button, {}, kOnTheMoveArea);
-            w_->Settle();
+            qt_testing::Settle();
             QCOMPARE(PixelOf(area, kOnTheMoveArea), k.area);
-            w_->Tick();
+            w().Tick();
             ExpectOnlyTheClockOf(k.onMove);
             if (QTest::currentTestFailed()) {
                 return;
@@ -69,12 +61,12 @@ private slots:
     }
 
     void typedLimitShowsAtTheFirstTick() {
-        auto& limit = w_->As<QLineEdit>(w_->c().WLim);
+        auto& limit = *w().Widget<QLineEdit>(c().WLim);
         limit.selectAll();
         QTest::keyClicks(&limit, "10");
         QCOMPARE(limit.text(), QString("10"));
-        Click(w_->c().CbAvvia);
-        w_->Tick();
+        Click(c().CbAvvia);
+        w().Tick();
         QCOMPARE(Shown(Player::White), std::string("00 10 00"));
         QCOMPARE(Shown(Player::Black), std::string("00 15 00"));
     }
@@ -96,22 +88,22 @@ private slots:
         QFETCH(QRgb, white);
         QFETCH(QRgb, black);
         QFETCH(QRgb, blackText);
-        auto& limit = w_->As<QLineEdit>(w_->c().WLim);
+        auto& limit = *w().Widget<QLineEdit>(c().WLim);
         limit.selectAll();
         QTest::keyClicks(&limit, whiteLimit);
         if (!countdown) {
-            ClickCheckBox(w_->c().CkLimit);
-            QCOMPARE(w_->c().CkLimit.Value(), std::int16_t{0});
+            ClickCheckBox(c().CkLimit);
+            QCOMPARE(c().CkLimit.Value(), std::int16_t{0});
         }
-        Click(w_->c().CbAvvia);
-        w_->Tick();
+        Click(c().CbAvvia);
+        w().Tick();
 
-        const QImage window = w_->Top().grab().toImage();
+        const QImage window = w().Top().grab().toImage();
         for (std::int16_t i = 0; i < 3; ++i) {
-            QCOMPARE(OnWindow(window, w_->c().TnT1(i), QPoint(3, 3)), white);
-            QCOMPARE(OnWindow(window, w_->c().TnT2(i), QPoint(3, 3)), black);
-            const QImage digits = w_->Widget(w_->c().TnT2(i)).grab().toImage();
-            QVERIFY2(Contains(digits, blackText), w_->c().TnT2(i).Name().c_str());
+            QCOMPARE(OnWindow(window, c().TnT1(i), QPoint(3, 3)), white);
+            QCOMPARE(OnWindow(window, c().TnT2(i), QPoint(3, 3)), black);
+            const QImage digits = w().WidgetOf(c().TnT2(i))->grab().toImage();
+            QVERIFY2(Contains(digits, blackText), c().TnT2(i).Name().c_str());
         }
     }
 
@@ -119,29 +111,29 @@ private slots:
     // on its white backing box, on the right half of the window, Black's
     // on the left; and the right button then ends White's move.
     void swapMovesTheClocksAndTheButtons() {
-        const QPoint leftDial = DialFace(w_->c().Oro1);
-        const QPoint rightDial = DialFace(w_->c().Oro2);
-        const QPoint leftReadout = OnTheWindow(w_->c().Picture1, kOnTheBackingBox);
-        const QPoint rightReadout = OnTheWindow(w_->c().Picture2, kOnTheBackingBox);
-        const int middle = w_->Top().width() / 2;
+        const QPoint leftDial = DialFace(c().Oro1);
+        const QPoint rightDial = DialFace(c().Oro2);
+        const QPoint leftReadout = OnTheWindow(c().Picture1, kOnTheBackingBox);
+        const QPoint rightReadout = OnTheWindow(c().Picture2, kOnTheBackingBox);
+        const int middle = w().Top().width() / 2;
         QVERIFY(leftDial.x() < middle && leftReadout.x() < middle);
         QVERIFY(rightDial.x() > middle && rightReadout.x() > middle);
         ExpectSides(leftDial, rightDial, leftReadout, rightReadout, kWhite, kBlack);
 
-        ClickCheckBox(w_->c().CkSwap);
-        QCOMPARE(w_->c().CkSwap.Value(), std::int16_t{1});
+        ClickCheckBox(c().CkSwap);
+        QCOMPARE(c().CkSwap.Value(), std::int16_t{1});
         ExpectSides(leftDial, rightDial, leftReadout, rightReadout, kBlack, kWhite);
-        QVERIFY(w_->Widget(w_->c().TnT1(0)).mapTo(&w_->Top(), QPoint(0, 0)).x() > middle);
+        QVERIFY(w().WidgetOf(c().TnT1(0))->mapTo(&w().Top(), QPoint(0, 0)).x() > middle);
 
-        Click(w_->c().CbAvvia);
-        QWidget& area = w_->Widget(w_->c().AreaMossa);
+        Click(c().CbAvvia);
+        QWidget& area = *w().WidgetOf(c().AreaMossa);
         QTest::mouseRelease(&area, Qt::LeftButton, {}, kOnTheMoveArea);
-        QCOMPARE(w_->c().AreaMossa.BackColor(), toolkit::colors::kWhite);
+        QCOMPARE(c().AreaMossa.BackColor(), toolkit::colors::kWhite);
         QTest::mouseRelease(&area, Qt::RightButton, {}, kOnTheMoveArea);
-        QCOMPARE(w_->c().AreaMossa.BackColor(), toolkit::colors::kBlack);
+        QCOMPARE(c().AreaMossa.BackColor(), toolkit::colors::kBlack);
 
-        ClickCheckBox(w_->c().CkSwap);
-        QCOMPARE(w_->c().CkSwap.Value(), std::int16_t{0});
+        ClickCheckBox(c().CkSwap);
+        QCOMPARE(c().CkSwap.Value(), std::int16_t{0});
         ExpectSides(leftDial, rightDial, leftReadout, rightReadout, kWhite, kBlack);
     }
 
@@ -151,25 +143,25 @@ private:
         const Player waiting = onMove == Player::White ? Player::Black : Player::White;
         const std::string running = Shown(onMove);
         const std::string standing = Shown(waiting);
-        w_->Tick(3.0);
+        w().Tick(3.0);
         QVERIFY(Shown(onMove) != running);
         QCOMPARE(Shown(waiting), standing);
     }
 
     void Click(const toolkit::Control& button) {
-        QTest::mouseClick(&w_->Widget(button), Qt::LeftButton);
-        w_->Settle();
+        QTest::mouseClick(w().WidgetOf(button), Qt::LeftButton);
+        qt_testing::Settle();
     }
     // On the tick itself: a check box takes clicks on its indicator and
     // caption only, and a tall box's caption may not reach its centre.
     void ClickCheckBox(const toolkit::CheckBox& box) {
-        auto& check = w_->As<QCheckBox>(box);
+        auto& check = *w().Widget<QCheckBox>(box);
         QStyleOptionButton option;
         option.initFrom(&check);
         const QRect indicator =
             check.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &check);
         QTest::mouseClick(&check, Qt::LeftButton, {}, indicator.center());
-        w_->Settle();
+        qt_testing::Settle();
     }
 
     // A player's readout as the three boxes show it, "hh mm ss".
@@ -177,7 +169,7 @@ private:
         std::string shown;
         for (std::int16_t i = 0; i < 3; ++i) {
             shown +=
-                (i > 0 ? " " : "") + w_->As<QLineEdit>(w_->c().Readout(p)(i)).text().toStdString();
+                (i > 0 ? " " : "") + w().Widget<QLineEdit>(c().Readout(p)(i))->text().toStdString();
         }
         return shown;
     }
@@ -194,27 +186,25 @@ private:
     }
     QRgb PixelOf(QWidget& widget, QPoint at) { return widget.grab().toImage().pixel(at); }
     QPoint OnTheWindow(const toolkit::Control& control, QPoint at) {
-        return w_->Widget(control).mapTo(&w_->Top(), at);
+        return w().WidgetOf(control)->mapTo(&w().Top(), at);
     }
     QRgb OnWindow(const QImage& window, const toolkit::Control& control, QPoint at) {
         return window.pixel(OnTheWindow(control, at));
     }
     QPoint DialFace(const toolkit::PictureBox& dial) {
-        return OnTheWindow(dial, w_->Widget(dial).rect().center() + kFaceFromDialCentre);
+        return OnTheWindow(dial, w().WidgetOf(dial)->rect().center() + kFaceFromDialCentre);
     }
 
     // The window's places show a white face and backing box on the left,
     // or on the right, as told.
     void ExpectSides(QPoint leftDial, QPoint rightDial, QPoint leftReadout, QPoint rightReadout,
                      QRgb left, QRgb right) {
-        const QImage window = w_->Top().grab().toImage();
+        const QImage window = w().Top().grab().toImage();
         QCOMPARE(window.pixel(leftDial), left);
         QCOMPARE(window.pixel(rightDial), right);
         QCOMPARE(window.pixel(leftReadout), left);
         QCOMPARE(window.pixel(rightReadout), right);
     }
-
-    std::unique_ptr<ClockWindow> w_;
 };
 
 }  // namespace

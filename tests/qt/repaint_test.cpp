@@ -7,20 +7,18 @@
 #include <QStringList>
 #include <QTest>
 #include <map>
-#include <memory>
 #include <string>
 
-#include "clock_window.h"
+#include "read_back.h"
 #include "toolkit/qt/picture_box_widget.h"
 
 namespace tavrolo {
 namespace {
 
-using qt_testing::ClockWindow;
 using toolkit::qt::PictureBoxWidget;
 
 // Counts the paint events of a window's widgets and gathers their regions.
-class PaintLog final : public QObject {
+class PaintLog final : public testing::ShownWindowTest {
 public:
     explicit PaintLog(QWidget& top) {
         top.installEventFilter(this);
@@ -38,10 +36,11 @@ public:
         return it == regions_.end() ? QRegion() : it->second;
     }
     // Every widget painted since the last Clear(), as "name xcount", joined.
-    QString Painted(ClockWindow& w) const {
+    QString Painted(testing::ShownWindow& w) const {
         QStringList painted;
         for (const auto& [widget, count] : counts_) {
-            painted << QString::fromStdString(w.NameOf(widget)) + " x" + QString::number(count);
+            painted << QString::fromStdString(qt_testing::NameOf(w, widget)) + " x" +
+                           QString::number(count);
         }
         painted.sort();
         return painted.join(", ");
@@ -67,8 +66,8 @@ private:
 };
 
 // A point of a dial's scale on its widget.
-QPointF OnDial(ClockWindow& w, const toolkit::PictureBox& dial, QPointF point) {
-    return static_cast<PictureBoxWidget&>(w.Widget(dial)).Mapping().map(point);
+QPointF OnDial(testing::ShownWindow& w, const toolkit::PictureBox& dial, QPointF point) {
+    return static_cast<PictureBoxWidget*>(w.WidgetOf(dial))->Mapping().map(point);
 }
 QPointF Tip(const toolkit::Line& hand) { return {hand.X2(), hand.Y2()}; }
 
@@ -76,7 +75,7 @@ QString Describe(const QRect& r) {
     return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
-class RepaintTest : public QObject {
+class RepaintTest : public testing::ShownWindowTest {
     Q_OBJECT
 
 private slots:
@@ -84,27 +83,18 @@ private slots:
     // repaint an idle window makes, and it is kept out of the counts.
     void initTestCase() { QApplication::setCursorFlashTime(0); }
 
-    void init() {
-        w_ = std::make_unique<ClockWindow>();
-        QVERIFY(QTest::qWaitForWindowExposed(&w_->Top()));
-        w_->Tick();
-        log_ = std::make_unique<PaintLog>(w_->Top());
-    }
-    void cleanup() {
-        log_.reset();
-        w_.reset();
-    }
-
     void idleTicksRepaintNothing() {
+        w().Tick();
+        PaintLog log(w().Top());
         for (int i = 0; i < 10; ++i) {
-            w_->Tick();
+            w().Tick();
         }
-        QCOMPARE(log_->Painted(*w_), QString());
+        QCOMPARE(log.Painted(w()), QString());
 
         // The same counting sees a readout that does change, and its hand.
-        w_->c().TnT1(2).SetText("07");
-        w_->Tick();
-        QCOMPARE(log_->Painted(*w_), QString("Oro1 x1, TnT1(2) x1"));
+        c().TnT1(2).SetText("07");
+        w().Tick();
+        QCOMPARE(log.Painted(w()), QString("Oro1 x1, TnT1(2) x1"));
     }
 
     // Ten ticks within one second of a running game: the seconds of the
@@ -112,34 +102,36 @@ private slots:
     // the other player's readout and dial, the backing boxes behind the
     // readouts, the move area and the window do not repaint at all.
     void runningGameRepaintsOnceASecondWhatChanged() {
-        QTest::mouseClick(&w_->Widget(w_->c().CbAvvia), Qt::LeftButton);
+        w().Tick();
+        PaintLog log(w().Top());
+        QTest::mouseClick(w().WidgetOf(c().CbAvvia), Qt::LeftButton);
         for (double step : {0.05, 1.0, 1.0}) {
-            w_->Tick(step);
+            w().Tick(step);
         }
-        log_->Clear();
+        log.Clear();
 
-        const toolkit::Line& second = w_->c().LancW(2);
-        const toolkit::PictureBox& dial = w_->c().Oro1;
-        const QPointF before = OnDial(*w_, dial, Tip(second));
-        const std::string shownBefore = w_->c().TnT1(2).Text();
+        const toolkit::Line& second = c().LancW(2);
+        const toolkit::PictureBox& dial = c().Oro1;
+        const QPointF before = OnDial(w(), dial, Tip(second));
+        const std::string shownBefore = c().TnT1(2).Text();
         for (int i = 0; i < 10; ++i) {
-            w_->Tick();
+            w().Tick();
         }
-        QVERIFY(w_->c().TnT1(2).Text() != shownBefore);
-        QCOMPARE(log_->Painted(*w_), QString("Oro1 x1, TnT1(2) x1"));
+        QVERIFY(c().TnT1(2).Text() != shownBefore);
+        QCOMPARE(log.Painted(w()), QString("Oro1 x1, TnT1(2) x1"));
 
         // The dial repainted where the second hand was and is, and where
         // the minute hand crept by a tenth of a degree; not its far side.
-        const QPointF after = OnDial(*w_, dial, Tip(second));
-        const QPointF centre = OnDial(*w_, dial, QPointF(0, 0));
-        const QPointF minute = OnDial(*w_, dial, Tip(w_->c().LancW(1)));
+        const QPointF after = OnDial(w(), dial, Tip(second));
+        const QPointF centre = OnDial(w(), dial, QPointF(0, 0));
+        const QPointF minute = OnDial(w(), dial, Tip(c().LancW(1)));
         const QRectF hands = QRectF(centre, before).normalized() |
                              QRectF(centre, after).normalized() |
                              QRectF(centre, minute).normalized();
         // The minute hand's pen is 2 pixels wide; a pixel for rounding and
         // one for antialiasing on each side.
         const QRect allowed = hands.adjusted(-3, -3, 3, 3).toAlignedRect();
-        const QRegion region = log_->Region(w_->Widget(dial));
+        const QRegion region = log.Region(*w().WidgetOf(dial));
         QVERIFY2(allowed.contains(region.boundingRect()),
                  qPrintable(Describe(region.boundingRect()) + " outside " + Describe(allowed)));
         QVERIFY(region.contains(before.toPoint()));
@@ -149,32 +141,30 @@ private slots:
     // What a partial repaint leaves on the screen must be what a full
     // painting shows: a hand that moved leaves no trail behind.
     void movedHandsLeaveNoTrail() {
-        if (w_->Top().devicePixelRatioF() != 1) {
+        w().Tick();
+        PaintLog log(w().Top());
+        if (w().Top().devicePixelRatioF() != 1) {
             QSKIP("the offscreen screen is read back in logical pixels only");
         }
-        QTest::mouseClick(&w_->Widget(w_->c().CbAvvia), Qt::LeftButton);
+        QTest::mouseClick(w().WidgetOf(c().CbAvvia), Qt::LeftButton);
         // Seventy seconds: every second the second hand, every minute the
         // hour hand moves; the minute hand creeps all along.
         for (int i = 0; i < 70; ++i) {
-            w_->Tick(1.0);
+            w().Tick(1.0);
         }
-        QTest::mouseRelease(&w_->Widget(w_->c().AreaMossa), Qt::LeftButton, {}, QPoint(20, 20));
+        QTest::mouseRelease(w().WidgetOf(c().AreaMossa), Qt::LeftButton, {}, QPoint(20, 20));
         for (int i = 0; i < 70; ++i) {
-            w_->Tick(1.0);
+            w().Tick(1.0);
         }
-        QVERIFY(log_->Count(w_->Widget(w_->c().Oro1)) >= 70);
-        QVERIFY(log_->Count(w_->Widget(w_->c().Oro2)) >= 70);
+        QVERIFY(log.Count(*w().WidgetOf(c().Oro1)) >= 70);
+        QVERIFY(log.Count(*w().WidgetOf(c().Oro2)) >= 70);
 
-        for (const toolkit::PictureBox* dial : {&w_->c().Oro1, &w_->c().Oro2}) {
-            QWidget& widget = w_->Widget(*dial);
+        for (const toolkit::PictureBox* dial : {&c().Oro1, &c().Oro2}) {
+            QWidget& widget = *w().WidgetOf(*dial);
             const QImage fresh = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-            QVERIFY2(w_->OnScreen(widget) == fresh, dial->Name().c_str());
+            QVERIFY2(qt_testing::OnScreen(w(), widget) == fresh, dial->Name().c_str());
         }
     }
-
-private:
-    std::unique_ptr<ClockWindow> w_;
-    std::unique_ptr<PaintLog> log_;
 };
 
 }  // namespace

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -13,7 +15,8 @@
 namespace tavrolo::testing {
 
 // The clock's window shown by the Qt backing as the program shows it, on a
-// time of day that moves only when told.
+// time of day that moves only when told. The tick fires only when a test
+// fires it, never from Qt's timer.
 class ShownWindow {
 public:
     ShownWindow()
@@ -21,6 +24,9 @@ public:
           backing_(std::make_unique<toolkit::qt::WindowBacking>(form_->Controls().CTimers)) {
         form_->Initialize();
         backing_->Show();
+        for (QTimer* timer : Top().findChildren<QTimer*>()) {
+            timer->stop();
+        }
     }
     ~ShownWindow() {
         // The backing lets go of the controls before they go.
@@ -28,6 +34,14 @@ public:
     }
 
     bool Exposed() { return QTest::qWaitForWindowExposed(&Top()); }
+
+    // Moves the time of day on, fires the tick and lets the widgets paint
+    // what it changed.
+    void Tick(double seconds = 0.1) {
+        time_.Advance(seconds);
+        c().CTime.Fire();
+        QCoreApplication::processEvents();
+    }
 
     window::CTimersControls& c() { return form_->Controls(); }
     QWidget& Top() { return backing_->TopLevel(); }

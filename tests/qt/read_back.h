@@ -1,0 +1,57 @@
+#pragma once
+
+// Reading the shown clock window back: the design's colours, the screen as
+// it was last painted, and the controls that widgets show.
+#include <QColor>
+#include <QCoreApplication>
+#include <QImage>
+#include <QScreen>
+#include <QWidget>
+#include <string>
+
+#include "shown_window.h"
+
+namespace tavrolo::qt_testing {
+
+// The design's colours as they show on the screen.
+inline constexpr QRgb kWhite = qRgb(255, 255, 255);
+inline constexpr QRgb kBlack = qRgb(0, 0, 0);
+inline constexpr QRgb kGreen = qRgb(0, 255, 0);
+inline constexpr QRgb kRed = qRgb(255, 0, 0);
+inline constexpr QRgb kLightGrey = qRgb(0xC0, 0xC0, 0xC0);
+
+// Runs what the model's writes have scheduled: posted updates, paints.
+inline void Settle() { QCoreApplication::processEvents(); }
+
+// A widget as it was last painted on the screen, partial repaints included,
+// unlike grab(), which paints the widget afresh. The offscreen platform
+// gives the window in logical pixels, so this matches grab() only at a
+// device-pixel ratio of 1.
+inline QImage OnScreen(testing::ShownWindow& w, const QWidget& widget) {
+    const QImage window = w.Top().screen()->grabWindow(w.Top().winId()).toImage();
+    return window.copy(QRect(widget.mapTo(&w.Top(), QPoint(0, 0)), widget.size()))
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+// The control a widget shows, as "TnT1(2)" or "Oro1", for messages.
+inline std::string NameIn(testing::ShownWindow& w, const toolkit::Container& container,
+                          const QWidget* widget) {
+    for (const toolkit::Control* child : container.Children()) {
+        if (w.WidgetOf(*child) == widget) {
+            return child->Index() < 0 ? child->Name()
+                                      : child->Name() + "(" + std::to_string(child->Index()) + ")";
+        }
+        if (const auto* inner = dynamic_cast<const toolkit::Container*>(child)) {
+            std::string name = NameIn(w, *inner, widget);
+            if (!name.empty()) {
+                return name;
+            }
+        }
+    }
+    return {};
+}
+inline std::string NameOf(testing::ShownWindow& w, const QWidget* widget) {
+    return NameIn(w, w.c().CTimers, widget);
+}
+
+}  // namespace tavrolo::qt_testing
