@@ -25,8 +25,7 @@ inline void Settle() { QCoreApplication::processEvents(); }
 
 // A widget as it was last painted on the screen, partial repaints included,
 // unlike grab(), which paints the widget afresh. The offscreen platform
-// gives the window in logical pixels, so this matches grab() only at a
-// device-pixel ratio of 1.
+// gives the window in logical pixels whatever the device-pixel ratio.
 inline QImage OnScreen(testing::ShownWindow& w, const QWidget& widget) {
     const QImage window = w.Top().screen()->grabWindow(w.Top().winId()).toImage();
     return window.copy(QRect(widget.mapTo(&w.Top(), QPoint(0, 0)), widget.size()))

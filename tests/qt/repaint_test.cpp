@@ -143,9 +143,6 @@ private slots:
     void movedHandsLeaveNoTrail() {
         w().Tick();
         PaintLog log(w().Top());
-        if (w().Top().devicePixelRatioF() != 1) {
-            QSKIP("the offscreen screen is read back in logical pixels only");
-        }
         QTest::mouseClick(w().WidgetOf(c().CbAvvia), Qt::LeftButton);
         // Seventy seconds: every second the second hand, every minute the
         // hour hand moves; the minute hand creeps all along.
@@ -159,10 +156,13 @@ private slots:
         QVERIFY(log.Count(*w().WidgetOf(c().Oro1)) >= 70);
         QVERIFY(log.Count(*w().WidgetOf(c().Oro2)) >= 70);
 
+        // The screen as the partial repaints left it, then as a full
+        // repaint of the dial leaves it, read back the same way.
         for (const toolkit::PictureBox* dial : {&c().Oro1, &c().Oro2}) {
             QWidget& widget = *w().WidgetOf(*dial);
-            const QImage fresh = widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
-            QVERIFY2(qt_testing::OnScreen(w(), widget) == fresh, dial->Name().c_str());
+            const QImage left = qt_testing::OnScreen(w(), widget);
+            widget.repaint();
+            QVERIFY2(qt_testing::OnScreen(w(), widget) == left, dial->Name().c_str());
         }
     }
 };
