@@ -6,55 +6,12 @@
 set -euo pipefail
 
 program=$1
-skip=77
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=x_session.sh
+source "$here/x_session.sh"
 
-for tool in Xvfb xdotool xwininfo xprop; do
-    if ! command -v "$tool" >/dev/null; then
-        echo "SKIP: $tool is not installed; no X server for the end-to-end test"
-        exit $skip
-    fi
-done
-
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-    wait 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-# Xvfb picks a free display itself and writes its number to the pipe.
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-if ! read -r -t 20 number <"$work/display"; then
-    echo "SKIP: Xvfb did not start:"
-    cat "$work/xvfb.log"
-    exit $skip
-fi
-export DISPLAY=":$number"
-
-QT_QPA_PLATFORM=xcb "$program" >"$work/app.log" 2>&1 &
-app_pid=$!
-
-window=""
-for _ in $(seq 60); do
-    if ! kill -0 "$app_pid" 2>/dev/null; then
-        break
-    fi
-    window=$(xdotool search --onlyvisible --name '^Tavrolo - ' 2>/dev/null | head -n 1) || true
-    [ -n "$window" ] && break
-    sleep 0.5
-done
-if [ -z "$window" ]; then
-    echo "FAIL: no window titled 'Tavrolo - ...' appeared"
-    cat "$work/app.log"
-    exit 1
-fi
+x_session_start_test "$program" xwininfo xprop
+window=$x_session_window
 
 failures=0
 check() {
@@ -81,13 +38,13 @@ hints=$(xprop -id "$window" WM_NORMAL_HINTS)
 check "minimum size" "633 by 513" "$(sed -n 's/.*minimum size: //p' <<<"$hints")"
 check "maximum size" "633 by 513" "$(sed -n 's/.*maximum size: //p' <<<"$hints")"
 
-if ! kill -0 "$app_pid" 2>/dev/null; then
+if ! x_session_program_alive; then
     echo "FAIL: the program ended by itself"
     failures=$((failures + 1))
 fi
 
 if [ "$failures" -ne 0 ]; then
-    cat "$work/app.log"
+    x_session_program_log
     exit 1
 fi
 echo "window $window: '$title', 633x513, mapped"

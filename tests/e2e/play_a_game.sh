@@ -1,0 +1,181 @@
+#!/usr/bin/env bash
+# Plays a short countdown game on the built program as two players would, with
+# real pointer and key events on a private X server, and checks what the
+# window shows by the colours of its pixels: who is on move, the readouts'
+# green and red, and on which side each player's dial stands.
+#
+# Usage: play_a_game.sh PATH-TO-TAVROLO
+# Exits 77 (skipped) only when no X server can be started. Set
+# TAVROLO_E2E_SHOTS to a directory to keep a PNG of every check there; a
+# failed check always leaves its PNG in the current directory.
+set -euo pipefail
+
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=x_session.sh
+source "$here/x_session.sh"
+# shellcheck source-path=SCRIPTDIR source=window_places.sh
+source "$here/window_places.sh"
+
+x_session_start_test "$program" import convert
+window=$x_session_window
+
+readonly white=ffffff black=000000 green=00ff00 red=ff0000
+# Long enough for a few 100 ms ticks and a repaint on a loaded machine.
+readonly patience=5
+
+# --- reading the window's pixels
+
+shot=$x_session_dir/shot.ppm
+# Plain 8-bit PPM: a three-line header, then three bytes a pixel, row by row.
+capture() {
+    import -window "$window" -depth 8 "ppm:$shot"
+    local magic max
+    {
+        read -r magic
+        read -r shot_width _
+        read -r max
+    } <"$shot"
+    if [ "$magic" != P6 ] || [ "$max" != 255 ]; then
+        echo "FAIL: import wrote no 8-bit PPM"
+        exit 1
+    fi
+    shot_header=$(head -n 3 "$shot" | wc -c)
+}
+# The colour at X Y as rrggbb.
+colour_at() {
+    od -An -tx1 -v -j $((shot_header + ($2 * shot_width + $1) * 3)) -N3 "$shot" | tr -d ' \n'
+}
+keep_shot() { convert "ppm:$shot" "$1/play_a_game-$2.png"; }
+
+failures=0
+# expect NAME WHAT COLOUR X Y [X Y ...]: waits until every point shows COLOUR.
+expect() {
+    local name=$1 what=$2 colour=$3
+    shift 3
+    local start=$SECONDS points seen all i c
+    points=("$@")
+    while true; do
+        capture
+        seen=""
+        all=true
+        for ((i = 0; i < ${#points[@]}; i += 2)); do
+            c=$(colour_at "${points[i]}" "${points[i + 1]}")
+            seen+=" $c@${points[i]},${points[i + 1]}"
+            [ "$c" = "$colour" ] || all=false
+        done
+        $all && break
+        if [ $((SECONDS - start)) -ge $patience ]; then
+            echo "FAIL: $what: expected $colour, saw$seen"
+            keep_shot . "$name"
+            failures=$((failures + 1))
+            return 0
+        fi
+        sleep 0.1
+    done
+    echo "ok: $what"
+    [ -z "${TAVROLO_E2E_SHOTS:-}" ] || keep_shot "$TAVROLO_E2E_SHOTS" "$name"
+}
+
+# --- where to look
+
+# The readout boxes' top-left corners, a few pixels in, clear of the digits.
+readout_points() {
+    local frame_left=$1 frame_top=$2 box_left
+    for box_left in "${readout_box_lefts[@]}"; do
+        echo $(((frame_left + box_left) / twips_per_pixel + 3)) \
+            $(((frame_top + readout_box_top) / twips_per_pixel + 3))
+    done
+}
+read -r -a left_readout_points <<<"$(readout_points "${left_readout[@]}" | tr '\n' ' ')"
+read -r -a right_readout_points <<<"$(readout_points "${right_readout[@]}" | tr '\n' ' ')"
+# A point on a dial's face, half way out towards half past seven, where no
+# hand points in the first twenty seconds of a game and no tick mark lies.
+face_point() {
+    local x y
+    read -r x y < <(centre "$@")
+    echo $((x - 50)) $((y + 50))
+}
+read -r -a left_face <<<"$(face_point "${left_dial[@]}")"
+read -r -a right_face <<<"$(face_point "${right_dial[@]}")"
+# The move area away from its centre, where the pointer and its tooltip are.
+read -r -a move_area_point <<<"$((move_area[0] / twips_per_pixel + 10)) $((move_area[1] / twips_per_pixel + 10))"
+
+# --- acting as a user
+
+# Off the controls, in the window's grey between Black's dial and readout, so
+# that no hover highlight or tooltip covers what is looked at.
+rest_pointer() { xdotool mousemove --window "$window" 630 320; }
+click() {
+    local x y
+    read -r x y < <(centre "$@")
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+    rest_pointer
+}
+# X numbers the right button 3.
+release_over_move_area() {
+    local x y
+    read -r x y < <(centre "${move_area[@]}")
+    xdotool mousemove --window "$window" "$x" "$y" mousedown "$1" mouseup "$1"
+    rest_pointer
+}
+type_white_limit() {
+    click "${white_limit[@]}"
+    xdotool key --window "$window" ctrl+a type --window "$window" "$1"
+}
+readonly left_button=1 right_button=3
+
+# --- the game
+
+type_white_limit 10
+click "${start_button[@]}"
+expect started-white-on-move "White is on move at Start: the move area is white" \
+    $white "${move_area_point[@]}"
+expect started-readouts "both readouts are green while countdown time remains" \
+    $green "${left_readout_points[@]}" "${right_readout_points[@]}"
+expect started-dials "White's white dial stands on the left, Black's black one on the right" \
+    $white "${left_face[@]}"
+expect started-dials-black "Black's dial face is black" $black "${right_face[@]}"
+
+release_over_move_area $left_button
+expect left-release "the left button hands the move to Black: the move area is black" \
+    $black "${move_area_point[@]}"
+release_over_move_area $right_button
+expect right-release "the right button hands it back to White: the move area is white" \
+    $white "${move_area_point[@]}"
+
+click "${swap_box[@]}"
+expect swapped-white-dial "ticked \"Swap Positions\" puts White's white dial on the right" \
+    $white "${right_face[@]}"
+expect swapped-black-dial "and Black's black dial on the left" $black "${left_face[@]}"
+expect swapped-readouts "both readouts stay green on their new sides" \
+    $green "${left_readout_points[@]}" "${right_readout_points[@]}"
+release_over_move_area $right_button
+expect swapped-right-release "swapped, the right button ends White's move" \
+    $black "${move_area_point[@]}"
+release_over_move_area $left_button
+expect swapped-left-release "swapped, the left button ends Black's move" \
+    $white "${move_area_point[@]}"
+
+click "${swap_box[@]}"
+expect unswapped-white-dial "unticked, White's dial is back on the left" $white "${left_face[@]}"
+expect unswapped-black-dial "and Black's on the right" $black "${right_face[@]}"
+
+# A new game in which White has no time at all.
+click "${start_button[@]}"
+type_white_limit 0
+click "${start_button[@]}"
+expect no-time-white "with a limit of 0 White's readout is red from the first tick" \
+    $red "${left_readout_points[@]}"
+expect no-time-black "while Black's, with time left, is green" $green "${right_readout_points[@]}"
+
+x_session_program_alive || {
+    echo "FAIL: the program ended by itself"
+    failures=$((failures + 1))
+}
+if [ "$failures" -ne 0 ]; then
+    echo "$failures checks failed; the program said:"
+    x_session_program_log
+    exit 1
+fi
+echo "PASS: a countdown game played with the pointer shows the right colours"
