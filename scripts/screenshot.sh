@@ -17,41 +17,16 @@ output=${2:-$root/docs/screenshot.png}
     exit 1
 }
 
-# Places in the window's client area, in twips as designed, at 15 twips a
-# pixel: the Start button and the move area.
-readonly twips_per_pixel=15
-readonly start_button=(120 6960 2535 615)
-readonly move_area=(3360 5040 2775 1215)
-# The centre of a control, in pixels from the client area's top-left corner.
-centre() { echo $((($1 + $3 / 2) / twips_per_pixel)) $((($2 + $4 / 2) / twips_per_pixel)); }
+# shellcheck source-path=SCRIPTDIR source=../tests/e2e/x_session.sh
+source "$root/tests/e2e/x_session.sh"
+# shellcheck source-path=SCRIPTDIR source=../tests/e2e/window_places.sh
+source "$root/tests/e2e/window_places.sh"
 
-work=$(mktemp -d)
-xvfb_pid=""
-app_pid=""
-cleanup() {
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-    wait 2>/dev/null
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-mkfifo "$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-read -r -t 20 number <"$work/display" || {
-    cat "$work/xvfb.log" >&2
-    exit 1
-}
-export DISPLAY=":$number"
-
-QT_QPA_PLATFORM=xcb "$program" >"$work/program.log" 2>&1 &
-app_pid=$!
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Tavrolo - ' | head -n 1) || {
-    cat "$work/program.log" >&2
-    exit 1
-}
+trap x_session_close EXIT
+x_session_open >&2 || exit 1
+x_session_run "$program"
+x_session_find_window >&2 || exit 1
+window=$x_session_window
 
 # A click on Start: the countdown box is ticked by design, so the game
 # counts each player's 15 minutes down.
