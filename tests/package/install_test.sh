@@ -14,6 +14,9 @@ version=$3
 read -r -a icon_sizes <<<"$4"
 readonly package=tavrolo
 readonly skipped=77
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=../e2e/x_session.sh
+source "$here/../e2e/x_session.sh"
 # Where the package puts things; Debian packages install under /usr.
 readonly binary=/usr/bin/tavrolo
 readonly desktop_file=/usr/share/applications/$app_id.desktop
@@ -58,15 +61,12 @@ work=$(mktemp -d)
 # apt reads a local package as its own unprivileged user.
 chmod 755 "$work"
 we_installed=false
-app_pid=""
-xvfb_pid=""
 
 cleanup() {
     local status=$?
     trap - EXIT INT TERM HUP
     set +e
-    [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null && wait "$app_pid" 2>/dev/null
-    [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+    x_session_close
     if $we_installed && is_known_to_dpkg; then
         echo "--- removing $package after a failure"
         apt-get remove -y -qq -o DPkg::Lock::Timeout=120 "$package" || status=1
@@ -124,56 +124,39 @@ for size in "${icon_sizes[@]}"; do
 done
 
 step "starting the installed program on a virtual display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-done
-[ -s "$work/display" ] || {
-    cat "$work/xvfb.log"
-    fail "Xvfb did not start"
-}
-display=:$(head -n1 "$work/display")
+x_session_open || fail "no X server could be started"
 # As a launcher would start it: the desktop entry's command on a plain PATH,
 # with nothing of the build tree's environment.
 read -r -a exec_command < <(sed -n 's/^Exec=//p' "$desktop_file")
 mkdir -m 700 "$work/runtime"
-launch_env=(env -i DISPLAY="$display" HOME="$work" XDG_RUNTIME_DIR="$work/runtime"
+launch_env=(env -i DISPLAY="$DISPLAY" HOME="$work" XDG_RUNTIME_DIR="$work/runtime"
     PATH=/usr/local/bin:/usr/bin:/bin QT_QPA_PLATFORM=xcb)
 # shellcheck disable=SC2016 # the inner shell expands $0
 [ "$("${launch_env[@]}" sh -c 'command -v "$0"' "${exec_command[0]}")" = "$binary" ] ||
     fail "the desktop entry's Exec=${exec_command[*]} does not start $binary"
-"${launch_env[@]}" "${exec_command[@]}" >"$work/program.log" 2>&1 &
-app_pid=$!
-window=$(DISPLAY=$display timeout 20 xdotool search --sync --onlyvisible --name '^Tavrolo - ' |
-    head -n1) || true
-[ -n "$window" ] || {
-    cat "$work/program.log"
-    fail "the installed program's window did not appear"
-}
-geometry=$(DISPLAY=$display xwininfo -id "$window")
+x_session_run "${launch_env[@]}" "${exec_command[@]}"
+x_session_find_window || fail "the installed program's window did not appear"
+window=$x_session_window
+geometry=$(xwininfo -id "$window")
 width=$(sed -n 's/^ *Width: //p' <<<"$geometry")
 height=$(sed -n 's/^ *Height: //p' <<<"$geometry")
 echo "window $window: ${width}x${height}"
 [ "$width" = "$window_width" ] && [ "$height" = "$window_height" ] ||
     fail "the window is ${width}x${height}, not ${window_width}x${window_height}"
 # Docks and task bars tie the window to its menu entry by its class.
-wm_class=$(DISPLAY=$display xprop -id "$window" WM_CLASS)
+wm_class=$(xprop -id "$window" WM_CLASS)
 startup_class=$(sed -n 's/^StartupWMClass=//p' "$desktop_file")
 [[ "$wm_class" == *", \"$startup_class\"" ]] ||
     fail "window class $wm_class does not match StartupWMClass=$startup_class"
 # The window carries its icon in each size; Qt hands the window manager
 # those up to 128 pixels.
-icons=$(DISPLAY=$display xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)')
+icons=$(xprop -id "$window" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)')
 for size in "${icon_sizes[@]}"; do
     [ "$size" -gt 128 ] || grep -qx "Icon ($size x $size)" <<<"$icons" ||
         fail "the window shows no ${size}x${size} icon"
 done
-kill -0 "$app_pid" 2>/dev/null || fail "the program ended on its own"
-kill "$app_pid"
-wait "$app_pid" 2>/dev/null || true
-app_pid=""
+x_session_program_alive || fail "the program ended on its own"
+x_session_stop_program
 
 step "removing the package"
 apt-get remove -y -qq -o DPkg::Lock::Timeout=120 "$package"
