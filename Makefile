@@ -1,24 +1,11 @@
-# The two everyday commands: `make run` builds and starts the clock,
-# `make test` builds and runs the whole test suite. Both first install any
-# Debian packages that are missing.
-.PHONY: run test deps build-release build-debug clean
+# Shorthands for the two everyday scripts.
+.PHONY: run test clean
 
-deps:
-	./scripts/install-deps.sh
+run:
+	./scripts/run.sh
 
-build-release: deps
-	cmake --preset release
-	cmake --build --preset release
-
-build-debug: deps
-	cmake --preset debug
-	cmake --build --preset debug
-
-run: build-release
-	./build/release/src/tavrolo
-
-test: build-debug
-	ctest --preset debug
+test:
+	./scripts/test.sh
 
 clean:
 	rm -rf build

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Builds Tavrolo (debug preset) and runs the whole test suite, after
+# installing any Debian packages that are missing.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+./scripts/install-deps.sh
+cmake --preset debug
+cmake --build --preset debug
+ctest --preset debug
