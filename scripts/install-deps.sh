@@ -10,7 +10,7 @@ packages=(
     clang-14 libclang-rt-14-dev
     fonts-liberation
     xvfb xauth x11-utils xdotool
-    librsvg2-bin desktop-file-utils appstream dpkg-dev imagemagick
+    librsvg2-bin desktop-file-utils appstream dpkg-dev file imagemagick
 )
 
 missing=()
