@@ -1,18 +1,21 @@
 // The floor for the process benchmark: the least a Qt Widgets window of the
-// clock's size can cost while a 100 ms timer rewrites one label. Whatever
-// the clock spends beyond this is its own.
+// clock's size can cost while a 100 ms timer rewrites one label. Like a
+// readout, the label is small, is written on every firing and shows whole
+// seconds, so it repaints once a second; whatever the clock spends beyond
+// this is its own.
 
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QTime>
 #include <QTimer>
-#include <QVBoxLayout>
 #include <QWidget>
 
 namespace {
 
 constexpr int kClientWidth = 633;
 constexpr int kClientHeight = 513;
+constexpr QRect kLabelPlace{20, 20, 120, 24};
 constexpr int kTimerPeriodMs = 100;
 
 }  // namespace
@@ -23,16 +26,15 @@ int main(int argc, char** argv) {
     QWidget window;
     window.setWindowTitle("Floor");
     window.setFixedSize(kClientWidth, kClientHeight);
-    auto* label = new QLabel(&window);
-    label->setAlignment(Qt::AlignCenter);
-    auto* layout = new QVBoxLayout(&window);
-    layout->addWidget(label);
+    QLabel label(&window);
+    label.setGeometry(kLabelPlace);
 
     QElapsedTimer sinceStart;
     sinceStart.start();
     QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout,
-                     [&] { label->setText(QString::number(sinceStart.elapsed() / 100)); });
+    QObject::connect(&timer, &QTimer::timeout, [&] {
+        label.setText(QTime(0, 0).addMSecs(sinceStart.elapsed()).toString("hh:mm:ss"));
+    });
     timer.start(kTimerPeriodMs);
 
     window.show();
