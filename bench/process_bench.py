@@ -51,6 +51,7 @@ LABELS = {
     "server_running_cpu_s": "X server CPU, countdown running (s)",
 }
 MAP_TIMEOUT_S = 20
+SAMPLE_S = 0.5
 
 
 def thread_times(pid):
@@ -65,11 +66,9 @@ def thread_times(pid):
 
 
 def cpu_between(before, after):
-    """CPU seconds from one reading of thread_times to a later one. A thread
-    that ended in between is lost with its time; one that began counts
-    from zero."""
-    lost = set(before) - set(after)
-    return sum(t - before.get(tid, 0) for tid, t in after.items()) / 1e9, lost
+    """CPU seconds from one reading of thread_times to a later one; a thread
+    that began in between counts from zero."""
+    return sum(t - before.get(tid, 0) for tid, t in after.items()) / 1e9
 
 
 def peak_rss_mib(pid):
@@ -234,17 +233,18 @@ def start_button_pixels():
 
 
 def cpu_over(seconds, *pids):
-    """CPU seconds each of `pids` uses over the next `seconds`."""
+    """CPU seconds each of `pids` uses over the next `seconds`. The threads
+    are read every SAMPLE_S and each keeps its last reading, so a thread
+    that ends in the window (Qt's pooled threads end after 30 s idle) loses
+    at most its last SAMPLE_S."""
     before = [thread_times(pid) for pid in pids]
-    time.sleep(seconds)
-    spent = []
-    for pid, b in zip(pids, before):
-        cpu, lost = cpu_between(b, thread_times(pid))
-        if lost:
-            print(f"  note: {len(lost)} thread(s) of {pid} ended while measured; "
-                  "their time is missing", flush=True)
-        spent.append(cpu)
-    return spent
+    latest = [dict(b) for b in before]
+    end = time.monotonic() + seconds
+    while (left := end - time.monotonic()) > 0:
+        time.sleep(min(SAMPLE_S, left))
+        for pid, seen in zip(pids, latest):
+            seen.update(thread_times(pid))
+    return [cpu_between(b, seen) for b, seen in zip(before, latest)]
 
 
 @dataclass
@@ -258,7 +258,7 @@ class Run:
     click_seen: object  # True, False, or None when it could not be looked at
 
 
-def measure_once(binary, seconds, settle, check_click):
+def measure_once(binary, seconds, settle, check_click, focus):
     server = Xvfb()
     watcher = MapWatcher(server.display)
     snap = Snapshot(server.display) if check_click else None
@@ -271,6 +271,8 @@ def measure_once(binary, seconds, settle, check_click):
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         mapped, wid = watcher.wait_for(lambda w: window_pid(env, w) == proc.pid, MAP_TIMEOUT_S)
         startup_ms = (mapped - forked) / 1e6
+        if focus:
+            x(env, "xdotool", "windowfocus", "--sync", str(wid))
 
         time.sleep(settle)
         stopped, server_stopped = cpu_over(seconds, proc.pid, server.proc.pid)
@@ -299,10 +301,10 @@ def measure_once(binary, seconds, settle, check_click):
         server.close()
 
 
-def measure(name, binary, runs, seconds, settle, check_click):
+def measure(name, binary, runs, seconds, settle, check_click, focus):
     results = []
     for i in range(runs):
-        r = measure_once(binary, seconds, settle, check_click)
+        r = measure_once(binary, seconds, settle, check_click, focus)
         print(f"  {name} run {i + 1}: start-up {r.startup_ms:.1f} ms, "
               f"stopped {r.stopped_cpu_s:.4f} s, running {r.running_cpu_s:.4f} s, "
               f"VmHWM {r.peak_rss_mib:.1f} MiB, X server {r.server_stopped_cpu_s:.4f} / "
@@ -323,6 +325,10 @@ def main():
     p.add_argument("--seconds", type=float, default=30, help="length of each CPU window")
     p.add_argument("--settle", type=float, default=2,
                    help="wait after the window maps and after the click, before measuring")
+    p.add_argument("--focus", action="store_true",
+                   help="give each window the input focus once it maps, as a window manager "
+                        "would; without one the window is never active and no text cursor "
+                        "blinks")
     p.add_argument("--floor-only", action="store_true",
                    help="measure the floor alone, e.g. to check the method")
     args = p.parse_args()
@@ -335,11 +341,12 @@ def main():
             sys.exit(f"no program at {path}; build the release preset or give its path")
 
     print(f"{args.runs} run(s) each, {args.seconds:g} s per CPU window, "
-          f"{args.settle:g} s settling", flush=True)
+          f"{args.settle:g} s settling" + (", windows focused" if args.focus else ""),
+          flush=True)
     figures = {}
     for name, path, check_click in programs:
         figures[name], clicks = measure(name, path, args.runs, args.seconds, args.settle,
-                                        check_click)
+                                        check_click, args.focus)
         if check_click and False in clicks:
             print(f"  WARNING: the Start click changed nothing on {name} in some runs; "
                   "its running figure may be a stopped one", flush=True)
