@@ -44,6 +44,7 @@ START_LEFT, START_TOP, START_WIDTH, START_HEIGHT = 120, 6960, 2535, 615
 TARGETS = {"stopped_cpu_s": 1.1, "running_cpu_s": 2.0, "peak_rss_mib": 1.15, "startup_ms": 1.2}
 LABELS = {
     "startup_ms": "start-up to window mapped (ms)",
+    "first_frame_ms": "start-up to first frame drawn (ms)",
     "stopped_cpu_s": "CPU with no game on (s)",
     "running_cpu_s": "CPU with a countdown running (s)",
     "peak_rss_mib": "peak RSS, VmHWM (MiB)",
@@ -166,6 +167,12 @@ def window_pid(env, wid):
     return int(m.group(1)) if m else None
 
 
+def window_size(env, wid):
+    out = x(env, "xwininfo", "-id", str(wid))
+    return (int(re.search(r"Width:\s+(\d+)", out).group(1)),
+            int(re.search(r"Height:\s+(\d+)", out).group(1)))
+
+
 def client_origin(env, wid):
     """Top-left corner of the window's client area on the screen, pixels."""
     out = x(env, "xwininfo", "-id", str(wid))
@@ -247,9 +254,21 @@ def cpu_over(seconds, *pids):
     return [cpu_between(b, seen) for b, seen in zip(before, latest)]
 
 
+def first_frame(snap, wid, width, height, timeout):
+    """Monotonic ns at which the window first shows more than one colour."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        pixels = snap.grab(wid, 0, 0, width, height)
+        if pixels and pixels.count(pixels[:4]) * 4 != len(pixels):
+            return time.monotonic_ns()
+        time.sleep(0.001)
+    raise RuntimeError("the window showed nothing")
+
+
 @dataclass
 class Run:
     startup_ms: float
+    first_frame_ms: float
     stopped_cpu_s: float
     running_cpu_s: float
     peak_rss_mib: float
@@ -261,7 +280,7 @@ class Run:
 def measure_once(binary, seconds, settle, check_click, focus):
     server = Xvfb()
     watcher = MapWatcher(server.display)
-    snap = Snapshot(server.display) if check_click else None
+    snap = Snapshot(server.display)
     env = dict(os.environ, DISPLAY=server.display, QT_QPA_PLATFORM="xcb")
     env.pop("WAYLAND_DISPLAY", None)
     proc = None
@@ -271,6 +290,10 @@ def measure_once(binary, seconds, settle, check_click, focus):
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         mapped, wid = watcher.wait_for(lambda w: window_pid(env, w) == proc.pid, MAP_TIMEOUT_S)
         startup_ms = (mapped - forked) / 1e6
+        first_frame_ms = float("nan")
+        if snap.available():
+            w, h = window_size(env, wid)
+            first_frame_ms = (first_frame(snap, wid, w, h, MAP_TIMEOUT_S) - forked) / 1e6
         if focus:
             x(env, "xdotool", "windowfocus", "--sync", str(wid))
 
@@ -281,7 +304,7 @@ def measure_once(binary, seconds, settle, check_click, focus):
         (bx, by, bw, bh), (cx, cy) = start_button_pixels()
         x(env, "xdotool", "mousemove", "--sync", str(left + cx), str(top + cy))
         time.sleep(0.2)
-        before = snap.grab(wid, bx, by, bw, bh) if snap and snap.available() else None
+        before = snap.grab(wid, bx, by, bw, bh) if check_click and snap.available() else None
         x(env, "xdotool", "click", "1")
         time.sleep(settle)
         after = snap.grab(wid, bx, by, bw, bh) if before is not None else None
@@ -290,13 +313,12 @@ def measure_once(binary, seconds, settle, check_click, focus):
         running, server_running = cpu_over(seconds, proc.pid, server.proc.pid)
         if proc.poll() is not None:
             raise RuntimeError(f"{binary} ended during the run")
-        return Run(startup_ms, stopped, running, peak_rss_mib(proc.pid), server_stopped,
+        return Run(startup_ms, first_frame_ms, stopped, running, peak_rss_mib(proc.pid), server_stopped,
                    server_running, click_seen)
     finally:
         if proc is not None:
             stop(proc)
-        if snap:
-            snap.close()
+        snap.close()
         watcher.close()
         server.close()
 
@@ -305,7 +327,8 @@ def measure(name, binary, runs, seconds, settle, check_click, focus):
     results = []
     for i in range(runs):
         r = measure_once(binary, seconds, settle, check_click, focus)
-        print(f"  {name} run {i + 1}: start-up {r.startup_ms:.1f} ms, "
+        print(f"  {name} run {i + 1}: start-up {r.startup_ms:.1f} ms "
+              f"(first frame {r.first_frame_ms:.1f} ms), "
               f"stopped {r.stopped_cpu_s:.4f} s, running {r.running_cpu_s:.4f} s, "
               f"VmHWM {r.peak_rss_mib:.1f} MiB, X server {r.server_stopped_cpu_s:.4f} / "
               f"{r.server_running_cpu_s:.4f} s"

@@ -31,10 +31,13 @@ int main(int argc, char** argv) {
 
     QElapsedTimer sinceStart;
     sinceStart.start();
-    QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&] {
+    // Shown from the first frame on, as the clock's readouts are.
+    const auto showElapsed = [&] {
         label.setText(QTime(0, 0).addMSecs(sinceStart.elapsed()).toString("hh:mm:ss"));
-    });
+    };
+    showElapsed();
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, showElapsed);
     timer.start(kTimerPeriodMs);
 
     window.show();
