@@ -26,16 +26,19 @@ void GameClock::AreaMossa_MouseUp(std::int16_t& button) {
             button = kRightButton;
         }
     }
-    toolkit::PictureBox& area = c_.AreaMossa;
+    const toolkit::Color onMove = c_.AreaMossa.BackColor();
+    if (onMove == kWhite && button == kLeftButton) {
+        HandOver(kBlack);
+    } else if (button == kRightButton && onMove == kBlack) {
+        HandOver(kWhite);
+    }
+}
+
+void GameClock::HandOver(toolkit::Color nextOnMove) {
     // The colour is written before the stamp; the tick acts on the colour the
     // next time it runs the accounts, whatever the state of the game.
-    if (area.BackColor() == kWhite && button == kLeftButton) {
-        area.SetBackColor(kBlack);
-        v_.LastMove = static_cast<float>(time_.SecondsSinceMidnight());
-    } else if (button == kRightButton && area.BackColor() == kBlack) {
-        area.SetBackColor(kWhite);
-        v_.LastMove = static_cast<float>(time_.SecondsSinceMidnight());
-    }
+    c_.AreaMossa.SetBackColor(nextOnMove);
+    v_.LastMove = static_cast<float>(time_.SecondsSinceMidnight());
 }
 
 void GameClock::CbAvvia_Click() {

@@ -48,6 +48,8 @@ private:
         bool previousTickRan = false;
     };
 
+    // The move area turns to `nextOnMove` and the release is stamped.
+    void HandOver(toolkit::Color nextOnMove);
     void SetLimits();
     Reading TakeReading(float timeOfDay);
     double HandOverMoment(float now, const Reading& reading) const;
