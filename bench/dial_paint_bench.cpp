@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavrolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the Qt backing adds to a tick, on the offscreen platform: one full
 // repaint of a dial, and a tick together with the repaints it causes.
 

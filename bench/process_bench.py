@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The Tavrolo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What the clock costs as a process, next to a bare Qt window (the floor).
 
 Each run starts a fresh Xvfb with no window manager and one program in it,

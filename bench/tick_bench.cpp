@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavrolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one firing of the 100 ms timer costs on the headless window: the
 // tick, the readout writes with their colour handlers, and UpdateDials.
 // No drawing; the Qt backing's share is measured by the dial paint bench.

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrolo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes docs/screenshot.png: the real program on a private X server, a
 # countdown game started with a click on Start, White's move handed over
 # after a few seconds with the left button on the move area, and Black's

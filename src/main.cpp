@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavrolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the clock's window in its design state and runs it until the
 // window is closed.
 #include <QApplication>

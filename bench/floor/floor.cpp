@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavrolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for the process benchmark: the least a Qt Widgets window of the
 // clock's size can cost while a 100 ms timer rewrites one label. Like a
 // readout, the label is small, is written on every firing and shows whole

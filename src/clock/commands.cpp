@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavrolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The players' commands: the move area, Start/End, Pause/Continue and the
 // countdown switch. They change state only; all timekeeping is the tick's.
 #include <string>

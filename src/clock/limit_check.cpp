@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavrolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Countdown limits the clock cannot time are refused at Start, before any
 // of Start's steps, so the window stays as it was and the player can
 // correct the box at once.

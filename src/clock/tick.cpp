@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavrolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 100 ms tick: timestamps, pause bookkeeping, the account of the player
 // on move, the figures and the six readout writes.
 #include <algorithm>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavrolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as designed. Every place, size, colour, text, font and initial
 // state of the window lives here and nowhere else; handlers change the few
 // properties that carry game state from these starting values.

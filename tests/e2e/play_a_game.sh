@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrolo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays a short countdown game on the built program as two players would, with
 # real pointer and key events on a private X server, and checks what the
 # window shows by the colours of its pixels: who is on move, the readouts'

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrolo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the built program on a private X server and checks that its window
 # opens mapped, with its caption and its fixed client size.
 # Usage: window_opens.sh PATH-TO-TAVROLO

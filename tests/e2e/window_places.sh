@@ -1,4 +1,6 @@
 # shellcheck shell=bash
+# SPDX-FileCopyrightText: 2026 The Tavrolo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Places of the controls that the end-to-end scripts point at or look at, as
 # the window is designed: left, top, width and height in twips from the top-left
 # corner of the window's client area, at 15 twips to the pixel (96 dpi).

@@ -1,4 +1,6 @@
 # shellcheck shell=bash
+# SPDX-FileCopyrightText: 2026 The Tavrolo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private X server and the program on it, for the scripts that drive the
 # real window: the end-to-end tests, the package test and the screenshot.
 #

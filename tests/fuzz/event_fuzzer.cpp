@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavrolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Event sequences through the whole window: every input is a sequence of
 // clicks, releases, typed texts and ticks, checked after every event.
 #include <cstdint>

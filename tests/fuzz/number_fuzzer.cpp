@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavrolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text-to-number conversion against a reading of the same grammar by
 // the C library, and the number-to-text conversion read back.
 #include <cerrno>

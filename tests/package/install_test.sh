@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrolo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Packs a built tree as a Debian package, installs it with apt as a user
 # would, checks what landed, opens the installed program on a virtual display
 # and removes the package again. Whatever happens midway, the machine is left

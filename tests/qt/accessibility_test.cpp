@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavrolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock's window as a screen reader finds it: every control's name and
 // role, the readouts' digits, and who is on move.
 #include <QAccessible>

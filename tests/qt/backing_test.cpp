@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavrolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Qt backing on a small model window of its own: how it paints picture
 // boxes, how the user's input reaches the model, and how the model's writes
 // reach the widgets.

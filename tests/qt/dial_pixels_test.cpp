@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavrolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dials as they appear on the screen: read off the pixels of the
 // painted dial after a readout has been set and the tick has turned the
 // hands.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavrolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's texts in their designed faces and sizes, or in the
 // metric-compatible stand-in where "Courier New" is not installed, and the
 // readouts' digits whole inside their boxes.

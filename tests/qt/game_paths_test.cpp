@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavrolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Whole games played through the real widgets, as a player plays them: the
 // buttons and check boxes clicked, the mouse released over the move area,
 // the limits typed, and the results read off the widgets and their pixels.

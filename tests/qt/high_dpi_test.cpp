@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavrolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a high-resolution screen, at the scale factor in
 // QT_SCALE_FACTOR (1 when unset): as many times larger in device pixels,
 // laid out as at 96 dots per inch in logical pixels, and drawn at the

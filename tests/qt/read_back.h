@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavrolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Reading the shown clock window back: the design's colours, the screen as

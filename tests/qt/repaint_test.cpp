@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavrolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the clock repaints. The tick rewrites the readouts and the hands ten
 // times a second, mostly with what they already show: only a widget whose
 // look changed may repaint, and a dial only where a hand was and now is.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavrolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock's window as the Qt backing shows it: its design state on the
 // screen and the player's input reaching the window's handlers.
 #include <QApplication>

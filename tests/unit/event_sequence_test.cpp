@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavrolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Seeded random sequences of events through the whole window, checked after
 // every event. Set TAVROLO_EVENT_SEED to run a single seed again.
 #include <gtest/gtest.h>

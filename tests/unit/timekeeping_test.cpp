@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Tavrolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Midnights, long uptimes and hand-overs: the accounts against the real time
 // each player had the move.
 #include <gtest/gtest.h>
