@@ -182,9 +182,12 @@ void PictureBoxWidget::PaintGraphic(QPainter& painter, const Control& child,
     }
 }
 
+// Qt hands the release to the widget that took the press, wherever the
+// pointer is by then. Like a button, the box counts only a release over
+// itself: a press dragged off it and let go elsewhere does nothing.
 void PictureBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
     const auto code = MouseButtonCode(event->button());
-    if (!code) {
+    if (!code || !rect().contains(event->position().toPoint())) {
         QWidget::mouseReleaseEvent(event);
         return;
     }

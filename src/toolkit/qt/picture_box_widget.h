@@ -11,8 +11,8 @@
 namespace tavrolo::toolkit::qt {
 
 // Shows a picture box: its colour, its border and its shapes and lines,
-// all read from the model at paint time, and hands mouse-button releases to
-// the model in the box's own scale.
+// all read from the model at paint time, and hands mouse-button releases
+// over the box to the model in the box's own scale.
 class PictureBoxWidget final : public QWidget {
 public:
     PictureBoxWidget(PictureBox& box, QWidget* parent);
