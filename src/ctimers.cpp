@@ -4,6 +4,7 @@
 
 #include "readouts/dials.h"
 #include "readouts/readout_colours.h"
+#include "window/move_keys.h"
 #include "window/side_swap.h"
 #include "window/turn_description.h"
 
@@ -20,10 +21,17 @@ CTimers::CTimers(toolkit::TimeOfDaySource& time)
         clock_.AreaMossa_MouseUp(button);
         window::DescribeTurn(*c_);
     });
+    // A Shift key tapped stands for its mouse button released over the move
+    // area, so it takes the same path through the move area's mouse-up.
+    c.CTimers.OnShiftTap(
+        [this](toolkit::Key key) { c_->AreaMossa.UserKeyTap(window::ButtonOfShift(key)); });
     c.CbAvvia.OnClick([this] { clock_.CbAvvia_Click(); });
     c.CbSospendi.OnClick([this] { clock_.CbSospendi_Click(); });
     c.CkLimit.OnClick([this] { clock_.CkLimit_Click(); });
-    c.CkSwap.OnClick([this] { window::CkSwap_Click(*c_); });
+    c.CkSwap.OnClick([this] {
+        window::CkSwap_Click(*c_);
+        window::DescribeTurn(*c_);
+    });
     for (std::int16_t i = 0; i < 3; ++i) {
         c.TnT1(i).OnChange([this](std::int16_t index) { TnT1_Change(index); });
         c.TnT2(i).OnChange([this](std::int16_t index) { TnT2_Change(index); });

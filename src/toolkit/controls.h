@@ -9,6 +9,7 @@
 
 #include "toolkit/color.h"
 #include "toolkit/control.h"
+#include "toolkit/shift_tap.h"
 
 namespace tavrolo::toolkit {
 
@@ -37,6 +38,18 @@ public:
     Control* FocusedControl() const { return focused_; }
     void SetFocusedControl(Control* control) { focused_ = control; }
 
+    // Keyboard and mouse input anywhere in the window, wherever the focus
+    // is, as far as telling a lone tap of a Shift key needs it. The backing
+    // reports every key press and release (with the platform's auto-repeat
+    // flag), every mouse button pressed or released on the window, and the
+    // window losing the keyboard.
+    void UserKeyPress(Key key, bool autoRepeat) { shiftTap_.KeyPress(key, autoRepeat); }
+    void UserKeyRelease(Key key, bool autoRepeat);
+    void UserMouseButton() { shiftTap_.MouseButton(); }
+    void UserKeyboardLost() { shiftTap_.Interrupted(); }
+    // A lone tap of the left or the right Shift key.
+    void OnShiftTap(std::function<void(Key)> handler) { onShiftTap_ = std::move(handler); }
+
     // Tells the user something. The message is shown without holding up the
     // handler that asks for it: the handler runs to its end, the user reads
     // the message afterwards. Every message is also kept, in order.
@@ -52,6 +65,8 @@ private:
     Color backColor_ = colors::kSystemButtonFace;
     std::function<void()> onInitialize_;
     bool initialized_ = false;
+    ShiftTap shiftTap_;
+    std::function<void(Key)> onShiftTap_;
 };
 
 // A periodic timer. The backing calls Fire() every Interval() milliseconds

@@ -64,6 +64,10 @@ void PictureBox::UserMouseUp(std::int16_t button, std::int16_t shift, float x, f
     }
 }
 
+void PictureBox::UserKeyTap(std::int16_t button) {
+    UserMouseUp(button, 0, scale_.left + scale_.width / 2, scale_.top + scale_.height / 2);
+}
+
 void PictureBox::GraphicChanged(const Control* graphic) {
     const Control* outer = changedGraphic_;
     changedGraphic_ = graphic;

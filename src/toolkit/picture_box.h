@@ -56,6 +56,10 @@ public:
     void OnMouseUp(MouseUpHandler handler) { onMouseUp_ = std::move(handler); }
     // The user released a mouse button over the box; ignored while disabled.
     void UserMouseUp(std::int16_t button, std::int16_t shift, float x, float y);
+    // A key that stands for mouse button `button` was tapped: raises the
+    // mouse-up event as a release of that button over the box's centre,
+    // with no shift state; ignored while disabled, as the button would be.
+    void UserKeyTap(std::int16_t button);
 
     // Tells the observer of Property::Graphics. Meanwhile ChangedGraphic()
     // names the graphic, so that only its part of the box need be redrawn.

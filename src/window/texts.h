@@ -18,8 +18,12 @@ inline constexpr std::string_view kReadoutZero = "00";
 // The players, as the window names them to the user.
 inline constexpr std::string_view kWhitePlayer = "White";
 inline constexpr std::string_view kBlackPlayer = "Black";
-// Follows a player's name in what a screen reader says of the move area.
-inline constexpr std::string_view kToMove = " to move";
+// What a screen reader says of the move area: the player on move, then the
+// key and the button that end the move, e.g. "White to move: left Shift or
+// left mouse button".
+inline constexpr std::string_view kToMove = " to move: ";
+inline constexpr std::string_view kLeftEndsMove = "left Shift or left mouse button";
+inline constexpr std::string_view kRightEndsMove = "right Shift or right mouse button";
 
 inline constexpr std::string_view kProductName = "Tavrolo";
 inline constexpr std::string_view kVersion = "1.01";

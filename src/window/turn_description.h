@@ -7,8 +7,9 @@
 namespace tavrolo::window {
 
 // The move area's colour shows who is on move; its accessible description
-// tells it to a screen reader ("White to move", "Black to move"). Call after
-// anything that may have recoloured the move area.
+// tells it to a screen reader, with the Shift key and the mouse button that
+// end the move ("White to move: left Shift or left mouse button"). Call
+// after anything that may have recoloured the move area or swapped sides.
 void DescribeTurn(CTimersControls& c);
 
 }  // namespace tavrolo::window

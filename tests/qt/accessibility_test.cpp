@@ -76,14 +76,20 @@ private slots:
         QCOMPARE(Accessible(c().CbSospendi)->text(QAccessible::Name), QString("Continue"));
     }
 
-    void moveAreaTellsWhoIsOnMove() {
+    void moveAreaTellsWhoIsOnMoveAndHowTheMoveEnds() {
         QWidget* area = w().WidgetOf(c().AreaMossa);
         QAccessibleInterface* a = Accessible(c().AreaMossa);
-        QCOMPARE(a->text(QAccessible::Description), QString("White to move"));
+        QCOMPARE(a->text(QAccessible::Description),
+                 QString("White to move: left Shift or left mouse button"));
         QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(40, 40));
-        QCOMPARE(a->text(QAccessible::Description), QString("Black to move"));
-        QTest::mouseClick(area, Qt::RightButton, {}, QPoint(40, 40));
-        QCOMPARE(a->text(QAccessible::Description), QString("White to move"));
+        QCOMPARE(a->text(QAccessible::Description),
+                 QString("Black to move: right Shift or right mouse button"));
+        QTest::mouseClick(w().WidgetOf(c().CkSwap), Qt::LeftButton);
+        QCOMPARE(a->text(QAccessible::Description),
+                 QString("Black to move: left Shift or left mouse button"));
+        QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(40, 40));
+        QCOMPARE(a->text(QAccessible::Description),
+                 QString("White to move: right Shift or right mouse button"));
     }
 
 private:

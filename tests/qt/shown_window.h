@@ -46,6 +46,7 @@ public:
     }
 
     window::CTimersControls& c() { return form_->Controls(); }
+    const clock::WindowVariables& Variables() const { return form_->Variables(); }
     QWidget& Top() { return backing_->TopLevel(); }
     QWidget* WidgetOf(const toolkit::Control& control) const { return backing_->WidgetOf(control); }
     template <typename W>

@@ -88,22 +88,31 @@ TEST_F(AccessibilityTest, ControlsWithoutCaptionAreNamedForWhatTheyShow) {
 }
 
 // The move area's description follows its colour through releases that hand
-// the move over, releases that do not, and swapped buttons.
-TEST_F(AccessibilityTest, MoveAreaTellsWhoIsOnMove) {
+// the move over, releases that do not, and swapped buttons, and names the
+// Shift key and the button that end the move.
+TEST_F(AccessibilityTest, MoveAreaTellsWhoIsOnMoveAndHowTheMoveEnds) {
     enum class Act { Left, Right, Swap, Start };
+    constexpr const char* kWhiteLeft = "White to move: left Shift or left mouse button";
+    constexpr const char* kWhiteRight = "White to move: right Shift or right mouse button";
+    constexpr const char* kBlackLeft = "Black to move: left Shift or left mouse button";
+    constexpr const char* kBlackRight = "Black to move: right Shift or right mouse button";
     const struct {
         std::vector<Act> acts;
         const char* description;
     } cases[] = {
-        {{}, "White to move"},
-        {{Act::Start, Act::Left}, "Black to move"},
-        {{Act::Start, Act::Left, Act::Left}, "Black to move"},
-        {{Act::Start, Act::Right}, "White to move"},
-        {{Act::Start, Act::Left, Act::Right}, "White to move"},
-        {{Act::Swap, Act::Start, Act::Right}, "Black to move"},
-        {{Act::Swap, Act::Start, Act::Right, Act::Left}, "White to move"},
+        {{}, kWhiteLeft},
+        {{Act::Start, Act::Left}, kBlackRight},
+        {{Act::Start, Act::Left, Act::Left}, kBlackRight},
+        {{Act::Start, Act::Right}, kWhiteLeft},
+        {{Act::Start, Act::Left, Act::Right}, kWhiteLeft},
+        {{Act::Swap, Act::Start, Act::Right}, kBlackLeft},
+        {{Act::Swap, Act::Start, Act::Right, Act::Left}, kWhiteRight},
+        // The swap alone changes which side ends the move, both ways.
+        {{Act::Swap}, kWhiteRight},
+        {{Act::Left, Act::Swap}, kBlackLeft},
+        {{Act::Swap, Act::Swap}, kWhiteLeft},
         // The area changes colour whether or not a game runs.
-        {{Act::Left}, "Black to move"},
+        {{Act::Left}, kBlackRight},
     };
     for (std::size_t n = 0; n < std::size(cases); ++n) {
         SCOPED_TRACE("case " + std::to_string(n));

@@ -10,6 +10,7 @@
 
 #include "toolkit/qt/control_widgets.h"
 #include "toolkit/qt/look.h"
+#include "toolkit/qt/window_input.h"
 
 namespace tavrolo::toolkit::qt {
 
@@ -36,9 +37,11 @@ WindowBacking::WindowBacking(Window& window) : window_(window), top_(std::make_u
     SetTabOrder();
     focusTracking_ = QObject::connect(qApp, &QApplication::focusChanged, top_.get(),
                                       [this](QWidget*, QWidget* now) { FocusMoved(now); });
+    input_ = std::make_unique<WindowInput>(window_, *top_);
 }
 
 WindowBacking::~WindowBacking() {
+    input_.reset();
     QObject::disconnect(focusTracking_);
     window_.SetObserver(nullptr);
     window_.OnMessage(nullptr);

@@ -15,6 +15,8 @@ class QTimer;
 
 namespace tavrolo::toolkit::qt {
 
+class WindowInput;
+
 // Shows a model window on the screen with Qt Widgets. It walks the
 // window's containers and gives every control a widget at its place, in
 // the model's stacking and tab order; the window's timers become QTimers.
@@ -57,6 +59,7 @@ private:
     std::vector<QWidget*> tabOrder_;
     std::vector<std::pair<Timer*, QTimer*>> timers_;
     QMetaObject::Connection focusTracking_;
+    std::unique_ptr<WindowInput> input_;
     bool shown_ = false;
 };
 

@@ -1,0 +1,89 @@
+// SPDX-FileCopyrightText: 2026 The Tavrolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/qt/window_input.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QWidget>
+#include <QWindow>
+
+namespace tavrolo::toolkit::qt {
+
+namespace {
+
+// The keysyms of the two Shift keys, which X11 and Wayland report as the
+// key's native virtual key. Scan codes differ between keyboards; the keysym
+// is what the keyboard layout calls the key.
+constexpr quint32 kKeysymShiftL = 0xffe1;
+constexpr quint32 kKeysymShiftR = 0xffe2;
+
+Key KeyOf(const QKeyEvent& event) {
+    if (event.key() == Qt::Key_Shift) {
+        switch (event.nativeVirtualKey()) {
+            case kKeysymShiftL:
+                return Key::LeftShift;
+            case kKeysymShiftR:
+                return Key::RightShift;
+            default:
+                break;
+        }
+    }
+    return Key::Other;
+}
+
+}  // namespace
+
+WindowInput::WindowInput(Window& window, QWidget& top) : window_(window), top_(top) {
+    QCoreApplication::instance()->installEventFilter(this);
+}
+
+WindowInput::~WindowInput() {
+    if (QCoreApplication* app = QCoreApplication::instance()) {
+        app->removeEventFilter(this);
+    }
+}
+
+// Qt may hand one event to the window and then to its widgets in turn; the
+// model takes a second sight of the same press or release as nothing new.
+bool WindowInput::InWindow(QObject* watched) const {
+    if (watched == top_.windowHandle()) {
+        return true;
+    }
+    const auto* widget = qobject_cast<const QWidget*>(watched);
+    return widget != nullptr && widget->window() == &top_;
+}
+
+bool WindowInput::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            if (!InWindow(watched)) {
+                break;
+            }
+            const auto& key = static_cast<const QKeyEvent&>(*event);
+            if (event->type() == QEvent::KeyPress) {
+                window_.UserKeyPress(KeyOf(key), key.isAutoRepeat());
+            } else {
+                window_.UserKeyRelease(KeyOf(key), key.isAutoRepeat());
+            }
+            break;
+        }
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+            if (InWindow(watched)) {
+                window_.UserMouseButton();
+            }
+            break;
+        case QEvent::WindowDeactivate:
+            if (watched == &top_) {
+                window_.UserKeyboardLost();
+            }
+            break;
+        default:
+            break;
+    }
+    return false;
+}
+
+}  // namespace tavrolo::toolkit::qt

@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The Tavrolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+
+#include "toolkit/controls.h"
+
+class QWidget;
+
+namespace tavrolo::toolkit::qt {
+
+// Hands the model window every key press and release and every mouse button
+// that reaches the window, whichever of its widgets has the focus or the
+// pointer, so that the model can tell a lone tap of a Shift key. It only
+// looks: every event goes on to its widget as before. Installed on the
+// application, because a key event goes to the focus widget and not
+// through its parents.
+class WindowInput final : public QObject {
+public:
+    WindowInput(Window& window, QWidget& top);
+    ~WindowInput() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool InWindow(QObject* watched) const;
+
+    Window& window_;
+    QWidget& top_;
+};
+
+}  // namespace tavrolo::toolkit::qt

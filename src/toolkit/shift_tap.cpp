@@ -1,0 +1,31 @@
+// SPDX-FileCopyrightText: 2026 The Tavrolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/shift_tap.h"
+
+namespace tavrolo::toolkit {
+
+namespace {
+
+bool IsShift(Key key) { return key == Key::LeftShift || key == Key::RightShift; }
+
+}  // namespace
+
+void ShiftTap::KeyPress(Key key, bool autoRepeat) {
+    // Some platforms repeat a held key without saying so: a second press of
+    // the key already down is a repeat all the same.
+    if (autoRepeat || pressed_ == key) {
+        return;
+    }
+    pressed_ = IsShift(key) ? std::optional<Key>(key) : std::nullopt;
+}
+
+std::optional<Key> ShiftTap::KeyRelease(Key key, bool autoRepeat) {
+    if (autoRepeat) {
+        return std::nullopt;
+    }
+    const std::optional<Key> tapped = pressed_ == key ? pressed_ : std::nullopt;
+    pressed_.reset();
+    return tapped;
+}
+
+}  // namespace tavrolo::toolkit

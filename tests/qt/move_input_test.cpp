@@ -1,0 +1,213 @@
+// SPDX-FileCopyrightText: 2026 The Tavrolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Ending a move through the real widgets: a mouse button released over the
+// move area, and the Shift keys, which stand for the buttons wherever the
+// keyboard focus is. Events go in through the window, as the platform sends
+// them, so that Qt's own routing (the widget that took the press gets the
+// release; a key goes to the focus widget) is part of what is tested.
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QTest>
+#include <QWindow>
+#include <vector>
+
+#include "read_back.h"
+
+namespace tavrolo {
+namespace {
+
+// The keysyms X11 and Wayland report as a key's native virtual key.
+constexpr quint32 kShiftL = 0xffe1;
+constexpr quint32 kShiftR = 0xffe2;
+constexpr quint32 kKeysymA = 0x41;
+// A pointer this far past the move area's edge is clearly off it.
+constexpr int kOff = 30;
+
+class MoveInputTest : public testing::ShownWindowTest {
+    Q_OBJECT
+
+private slots:
+    void aReleaseOverTheMoveAreaHandsTheMoveOver() {
+        const QPoint on = OnArea(QPoint(40, 40));
+        QTest::mousePress(Window(), Qt::LeftButton, {}, on);
+        QTest::mouseRelease(Window(), Qt::LeftButton, {}, on);
+        ExpectOnMove(qt_testing::kBlack);
+    }
+
+    // Pressed on the area and let go 30 pixels off it, below or to the
+    // right: Qt gives the release to the area, which must not count it.
+    void aPressDraggedOffTheMoveAreaHandsNothingOver() {
+        const QWidget& area = *w().WidgetOf(c().AreaMossa);
+        for (const QPoint& off :
+             {OnArea(QPoint(40, area.height() + kOff)), OnArea(QPoint(area.width() + kOff, 40))}) {
+            QTest::mousePress(Window(), Qt::LeftButton, {}, OnArea(QPoint(40, 40)));
+            QTest::mouseMove(Window(), OnArea(QPoint(45, 45)));
+            QTest::mouseMove(Window(), off);
+            QTest::mouseRelease(Window(), Qt::LeftButton, {}, off);
+            ExpectOnMove(qt_testing::kWhite);
+            QCOMPARE(w().Variables().LastMove, 0.0f);
+        }
+    }
+
+    void aPressElsewhereReleasedOverTheMoveAreaHandsNothingOver() {
+        const QPoint off = OnArea(QPoint(40, -kOff));
+        const QPoint on = OnArea(QPoint(40, 40));
+        QTest::mousePress(Window(), Qt::LeftButton, {}, off);
+        QTest::mouseMove(Window(), on);
+        QTest::mouseRelease(Window(), Qt::LeftButton, {}, on);
+        ExpectOnMove(qt_testing::kWhite);
+    }
+
+    void loneShiftTapsEndTheMovesOfTheirSides() {
+        Tap(kShiftL);
+        ExpectOnMove(qt_testing::kBlack);
+        QCOMPARE(Description(), QString("Black to move: right Shift or right mouse button"));
+        Tap(kShiftR);
+        ExpectOnMove(qt_testing::kWhite);
+        QCOMPARE(Description(), QString("White to move: left Shift or left mouse button"));
+        // With White on move the right Shift does nothing, as the right button.
+        Tap(kShiftR);
+        ExpectOnMove(qt_testing::kWhite);
+    }
+
+    void swappedTheShiftKeysChangeSidesWithTheButtons() {
+        QTest::mouseClick(w().WidgetOf(c().CkSwap), Qt::LeftButton);
+        QCOMPARE(c().CkSwap.Value(), 1);
+        QCOMPARE(Description(), QString("White to move: right Shift or right mouse button"));
+        Tap(kShiftL);
+        ExpectOnMove(qt_testing::kWhite);
+        Tap(kShiftR);
+        ExpectOnMove(qt_testing::kBlack);
+        QCOMPARE(Description(), QString("Black to move: left Shift or left mouse button"));
+        Tap(kShiftL);
+        ExpectOnMove(qt_testing::kWhite);
+    }
+
+    // The platform names the key; the scan code, which differs between
+    // keyboards, is not looked at.
+    void theKeyIsToldByItsKeysymNotItsScanCode() {
+        constexpr quint32 kScanCodeOfRightShiftOnAPc = 62;
+        Key(QEvent::KeyPress, Qt::Key_Shift, kShiftL, {}, {}, false, kScanCodeOfRightShiftOnAPc);
+        Key(QEvent::KeyRelease, Qt::Key_Shift, kShiftL, {}, {}, false, kScanCodeOfRightShiftOnAPc);
+        ExpectOnMove(qt_testing::kBlack);
+        // A Shift whose side the platform does not tell ends no move.
+        Tap(0);
+        ExpectOnMove(qt_testing::kBlack);
+    }
+
+    void aCapitalLetterTypedIntoALimitBoxHandsNothingOver() {
+        auto& limit = *w().Widget<QLineEdit>(c().WLim);
+        limit.setFocus();
+        limit.selectAll();
+        Key(QEvent::KeyPress, Qt::Key_Shift, kShiftL, {});
+        Key(QEvent::KeyPress, Qt::Key_A, kKeysymA, Qt::ShiftModifier, "A");
+        Key(QEvent::KeyRelease, Qt::Key_A, kKeysymA, Qt::ShiftModifier, "A");
+        Key(QEvent::KeyRelease, Qt::Key_Shift, kShiftL, Qt::ShiftModifier);
+        QCOMPARE(limit.text(), QString("A"));
+        QCOMPARE(c().WLim.Text(), std::string("A"));
+        ExpectOnMove(qt_testing::kWhite);
+        QCOMPARE(w().Variables().LastMove, 0.0f);
+    }
+
+    void aShiftClickIsOneHandOverByTheMouse() {
+        Key(QEvent::KeyPress, Qt::Key_Shift, kShiftR, {});
+        const QPoint on = OnArea(QPoint(40, 40));
+        QTest::mousePress(Window(), Qt::LeftButton, Qt::ShiftModifier, on);
+        QTest::mouseRelease(Window(), Qt::LeftButton, Qt::ShiftModifier, on);
+        // Counted as a tap, the right Shift would hand the move straight back.
+        Key(QEvent::KeyRelease, Qt::Key_Shift, kShiftR, Qt::ShiftModifier);
+        ExpectOnMove(qt_testing::kBlack);
+    }
+
+    // Both ways a platform repeats a held key: flagged presses alone, or
+    // flagged release and press pairs. Either way the hold is one tap.
+    void aHeldShiftIsOneTap() {
+        std::vector<toolkit::Key> taps;
+        c().CTimers.OnShiftTap([&](toolkit::Key key) { taps.push_back(key); });
+        Key(QEvent::KeyPress, Qt::Key_Shift, kShiftL, {});
+        for (int i = 0; i < 3; ++i) {
+            Key(QEvent::KeyPress, Qt::Key_Shift, kShiftL, Qt::ShiftModifier, {}, true);
+        }
+        Key(QEvent::KeyRelease, Qt::Key_Shift, kShiftL, Qt::ShiftModifier);
+        Key(QEvent::KeyPress, Qt::Key_Shift, kShiftR, {});
+        for (int i = 0; i < 3; ++i) {
+            Key(QEvent::KeyRelease, Qt::Key_Shift, kShiftR, Qt::ShiftModifier, {}, true);
+            Key(QEvent::KeyPress, Qt::Key_Shift, kShiftR, Qt::ShiftModifier, {}, true);
+        }
+        Key(QEvent::KeyRelease, Qt::Key_Shift, kShiftR, Qt::ShiftModifier);
+        QCOMPARE(taps,
+                 (std::vector<toolkit::Key>{toolkit::Key::LeftShift, toolkit::Key::RightShift}));
+    }
+
+    void aTapCountsWhereverTheFocusIs() {
+        QVERIFY(QTest::qWaitForWindowActive(&w().Top()));
+        const toolkit::Control* focus[] = {&c().TnT2(1), &c().BLim, &c().CbAvvia, &c().AreaMossa};
+        quint32 key = kShiftL;
+        for (const toolkit::Control* control : focus) {
+            w().WidgetOf(*control)->setFocus();
+            QCOMPARE(c().CTimers.FocusedControl(), control);
+            const toolkit::Color before = c().AreaMossa.BackColor();
+            Tap(key);
+            QVERIFY2(c().AreaMossa.BackColor() != before, control->Name().c_str());
+            key = key == kShiftL ? kShiftR : kShiftL;
+        }
+        // The readout and the limit box took no text from the taps.
+        QCOMPARE(c().TnT2(1).Text(), std::string("00"));
+        QCOMPARE(c().BLim.Text(), std::string("15"));
+    }
+
+    // Paused, with Start and the limits closed, a tap still hands the move
+    // over, as a release does; a disabled move area takes neither.
+    void aTapDoesWhatTheButtonDoesInEveryState() {
+        QTest::mouseClick(w().WidgetOf(c().CbAvvia), Qt::LeftButton);
+        QTest::mouseClick(w().WidgetOf(c().CbSospendi), Qt::LeftButton);
+        QCOMPARE(c().CbSospendi.Caption(), std::string("Continue"));
+        Tap(kShiftL);
+        ExpectOnMove(qt_testing::kBlack);
+
+        c().AreaMossa.SetEnabled(false);
+        Tap(kShiftR);
+        ExpectOnMove(qt_testing::kBlack);
+        QTest::mouseClick(w().WidgetOf(c().AreaMossa), Qt::RightButton, {}, QPoint(40, 40));
+        ExpectOnMove(qt_testing::kBlack);
+        c().AreaMossa.SetEnabled(true);
+        Tap(kShiftR);
+        ExpectOnMove(qt_testing::kWhite);
+    }
+
+private:
+    QWindow* Window() { return w().Top().windowHandle(); }
+    // A point of the move area in the window's coordinates.
+    QPoint OnArea(QPoint at) { return w().WidgetOf(c().AreaMossa)->mapTo(&w().Top(), at); }
+
+    void Key(QEvent::Type type, Qt::Key key, quint32 keysym, Qt::KeyboardModifiers modifiers,
+             const QString& text = {}, bool autoRepeat = false, quint32 scanCode = 0) {
+        QKeyEvent event(type, key, modifiers, scanCode, keysym, 0, text, autoRepeat);
+        QCoreApplication::sendEvent(Window(), &event);
+    }
+    void Tap(quint32 keysym) {
+        Key(QEvent::KeyPress, Qt::Key_Shift, keysym, {});
+        Key(QEvent::KeyRelease, Qt::Key_Shift, keysym, Qt::ShiftModifier);
+    }
+
+    // Who is on move, in the model and on the screen.
+    void ExpectOnMove(QRgb colour) {
+        qt_testing::Settle();
+        QCOMPARE(c().AreaMossa.BackColor() == toolkit::colors::kWhite,
+                 colour == qt_testing::kWhite);
+        QWidget& area = *w().WidgetOf(c().AreaMossa);
+        QCOMPARE(qt_testing::OnScreen(w(), area).pixel(40, 40), colour);
+    }
+
+    QString Description() {
+        return QAccessible::queryAccessibleInterface(w().WidgetOf(c().AreaMossa))
+            ->text(QAccessible::Description);
+    }
+};
+
+}  // namespace
+}  // namespace tavrolo
+
+QTEST_MAIN(tavrolo::MoveInputTest)
+#include "move_input_test.moc"
