@@ -11,7 +11,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev
     fonts-liberation
-    xvfb xauth x11-utils xdotool
+    xvfb xauth x11-utils xdotool xautomation
     librsvg2-bin desktop-file-utils appstream dpkg-dev file imagemagick
 )
 

@@ -2,9 +2,11 @@
 # SPDX-FileCopyrightText: 2026 The Tavrolo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Plays a short countdown game on the built program as two players would, with
-# real pointer and key events on a private X server, and checks what the
-# window shows by the colours of its pixels: who is on move, the readouts'
-# green and red, and on which side each player's dial stands.
+# real pointer and key events on a private X server (the mouse buttons and
+# the Shift keys over the move area, drags off it, capitals typed into a
+# limit box), and checks what the window shows by the colours of its pixels:
+# who is on move, the readouts' green and red, and on which side each
+# player's dial stands.
 #
 # Usage: play_a_game.sh PATH-TO-TAVROLO
 # Exits 77 (skipped) only when no X server can be started. Set
@@ -19,7 +21,7 @@ source "$here/x_session.sh"
 # shellcheck source-path=SCRIPTDIR source=window_places.sh
 source "$here/window_places.sh"
 
-x_session_start_test "$program" import convert
+x_session_start_test "$program" import convert xte
 window=$x_session_window
 
 readonly white=ffffff black=000000 green=00ff00 red=ff0000
@@ -126,6 +128,40 @@ type_white_limit() {
     xdotool key --window "$window" ctrl+a type --window "$window" "$1"
 }
 readonly left_button=1 right_button=3
+# Pressed on the move area, dragged 30 pixels past its right edge, let go.
+drag_off_move_area() {
+    local x y
+    read -r x y < <(centre "${move_area[@]}")
+    local off=$(((move_area[0] + move_area[2]) / twips_per_pixel + 30))
+    xdotool mousemove --window "$window" "$x" "$y" mousedown 1 \
+        mousemove --window "$window" $((x + 20)) "$y" \
+        mousemove --window "$window" "$off" "$y" mouseup 1
+    rest_pointer
+}
+# Pressed 30 pixels left of the move area, dragged onto it, let go there.
+drag_onto_move_area() {
+    local x y
+    read -r x y < <(centre "${move_area[@]}")
+    local off=$((move_area[0] / twips_per_pixel - 30))
+    xdotool mousemove --window "$window" "$off" "$y" mousedown 1 \
+        mousemove --window "$window" $((off + 20)) "$y" \
+        mousemove --window "$window" "$x" "$y" mouseup 1
+    rest_pointer
+}
+# Keys through the X server's test extension, as a keyboard sends them: they
+# go to the window under the pointer, which rests on it, wherever the focus
+# is inside it. xte sends just the key named; xdotool presses the left Shift
+# around a Shift key of its own accord, which no keyboard does.
+tap() { xte "key $1"; }
+# Types into White's limit box with Shift held for capitals: `xdotool type`
+# presses the left Shift around each capital, then SHIFT is held around
+# LETTER.
+# Usage: type_capitals_into_white_limit CAPITALS SHIFT LETTER
+type_capitals_into_white_limit() {
+    click "${white_limit[@]}"
+    xdotool key ctrl+a type "$1"
+    xte "keydown $2" "key $3" "keyup $2"
+}
 
 # --- the game
 
@@ -163,11 +199,59 @@ click "${swap_box[@]}"
 expect unswapped-white-dial "unticked, White's dial is back on the left" $white "${left_face[@]}"
 expect unswapped-black-dial "and Black's on the right" $black "${right_face[@]}"
 
-# A new game in which White has no time at all.
+# A release counts only over the move area.
+drag_off_move_area
+sleep 0.3
+expect dragged-off "a press dragged 30 px off the move area hands nothing over" \
+    $white "${move_area_point[@]}"
+drag_onto_move_area
+sleep 0.3
+expect dragged-onto "a press elsewhere let go over the move area hands nothing over" \
+    $white "${move_area_point[@]}"
+
+# The Shift keys stand for the buttons on their sides.
+tap Shift_L
+expect left-shift "a tap of the left Shift hands the move to Black" $black "${move_area_point[@]}"
+tap Shift_L
+sleep 0.3
+expect left-shift-again "a second left Shift does nothing while Black is on move" \
+    $black "${move_area_point[@]}"
+tap Shift_R
+expect right-shift "a tap of the right Shift hands it back to White" $white "${move_area_point[@]}"
+click "${swap_box[@]}"
+expect swapped-for-keys "ticked again, White's dial is on the right" $white "${right_face[@]}"
+tap Shift_L
+sleep 0.3
+expect swapped-left-shift-white "swapped, the left Shift does not end White's move" \
+    $white "${move_area_point[@]}"
+tap Shift_R
+expect swapped-right-shift "swapped, the right Shift ends White's move" \
+    $black "${move_area_point[@]}"
+tap Shift_L
+expect swapped-left-shift "and the left Shift ends Black's" $white "${move_area_point[@]}"
+click "${swap_box[@]}"
+expect unswapped-for-keys "unticked, White's dial is back on the left" $white "${left_face[@]}"
+
+# A new game in which White has no time at all: capitals typed as a limit
+# read as 0 minutes, and Shift held for them hands nothing over, whoever is
+# on move.
 click "${start_button[@]}"
-type_white_limit 0
+type_capitals_into_white_limit AB Shift_L c
+sleep 0.3
+expect capitals-white "capitals typed into a limit box hand nothing over (White on move)" \
+    $white "${move_area_point[@]}"
+tap Shift_L
+expect stopped-left-shift "stopped, the left Shift hands the move to Black" \
+    $black "${move_area_point[@]}"
+type_capitals_into_white_limit XY Shift_R z
+sleep 0.3
+expect capitals-black "capitals typed into a limit box hand nothing over (Black on move)" \
+    $black "${move_area_point[@]}"
+tap Shift_R
+expect white-before-start "Black's right Shift gives White the move before Start" \
+    $white "${move_area_point[@]}"
 click "${start_button[@]}"
-expect no-time-white "with a limit of 0 White's readout is red from the first tick" \
+expect no-time-white "with a limit of capitals (0) White's readout is red from the first tick" \
     $red "${left_readout_points[@]}"
 expect no-time-black "while Black's, with time left, is green" $green "${right_readout_points[@]}"
 
@@ -180,4 +264,4 @@ if [ "$failures" -ne 0 ]; then
     x_session_program_log
     exit 1
 fi
-echo "PASS: a countdown game played with the pointer shows the right colours"
+echo "PASS: a countdown game played with the pointer and the Shift keys shows the right colours"
