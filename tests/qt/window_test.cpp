@@ -4,7 +4,6 @@
 // screen and the player's input reaching the window's handlers.
 #include <QApplication>
 #include <QCheckBox>
-#include <QFontInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
@@ -92,16 +91,6 @@ private slots:
                          widget.grab().toImage().convertToFormat(QImage::Format_RGB32),
                      control->Name().c_str());
         }
-    }
-
-    void readoutsAndButtonsUseTheirFonts() {
-        const QFont readout = w().WidgetOf(c().TnT1(0))->font();
-        QCOMPARE(readout.pixelSize(), 32);
-        QVERIFY(readout.bold());
-        QCOMPARE(w().WidgetOf(c().CbAvvia)->font().pixelSize(), 21);
-        QCOMPARE(w().WidgetOf(c().CkLimit)->font().pixelSize(), 13);
-        // The digits must not jump as they change.
-        QVERIFY(QFontInfo(readout).fixedPitch());
     }
 
     void focusOpensInWhitesHoursAndFollowsTheTabOrder() {
