@@ -13,9 +13,10 @@ namespace tavrolo::toolkit::qt {
 // Hands the model window every key press and release and every mouse button
 // that reaches the window, whichever of its widgets has the focus or the
 // pointer, so that the model can tell a lone tap of a Shift key. It only
-// looks: every event goes on to its widget as before. Installed on the
-// application, because a key event goes to the focus widget and not
-// through its parents.
+// looks: every event goes on to its widget as before, so Shift still types
+// capitals. Installed on the application: Qt hands a key event from the
+// window straight to whichever widget has the focus, past any filter on
+// the window's own widget.
 class WindowInput final : public QObject {
 public:
     WindowInput(Window& window, QWidget& top);
