@@ -4,6 +4,8 @@
 
 #include <string_view>
 
+#include "window/release.h"
+
 // The window's own texts. The command buttons' captions are game state as
 // well as labels (a paused game is told by "Continue"), so they must stand
 // exactly as written here.
@@ -26,8 +28,8 @@ inline constexpr std::string_view kLeftEndsMove = "left Shift or left mouse butt
 inline constexpr std::string_view kRightEndsMove = "right Shift or right mouse button";
 
 inline constexpr std::string_view kProductName = "Tavrolo";
-inline constexpr std::string_view kVersion = "1.01";
-inline constexpr std::string_view kDescription = "A software clock for chess players";
-inline constexpr std::string_view kContactAddress = "tavrolo@example.org";
+inline constexpr std::string_view kVersion = release::kVersion;
+inline constexpr std::string_view kDescription = release::kDescription;
+inline constexpr std::string_view kContactAddress = release::kContactAddress;
 
 }  // namespace tavrolo::window::texts
