@@ -1,0 +1,110 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrolo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Packs a built tree as a Debian package and holds it to Debian's own
+# checkers: lintian must find no error and no warning, appstreamcli no fault
+# in the metainfo. Then checks that every copy of the release's version, date
+# and contact address agrees with the latest changelog entry, read by dpkg's
+# own parser: the CMake project, the package's control fields and its
+# changelog.gz, the metainfo, the manual page, and the texts compiled into
+# the program.
+#
+# Usage: release_test.sh SOURCE_DIR BUILD_DIR CMAKE_VERSION IDENTITY_PROGRAM
+# Needs no root. The release date is the changelog's, or SOURCE_DATE_EPOCH's
+# where that is set (then it must be set for the build as well).
+set -euo pipefail
+
+source_dir=$1
+build_dir=$2
+cmake_version=$3
+identity_program=$4
+readonly package=tavrolo
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+step() { echo "--- $*"; }
+
+for tool in cpack dpkg-deb dpkg-parsechangelog lintian appstreamcli; do
+    command -v "$tool" >/dev/null || fail "$tool is missing; scripts/install-deps.sh installs it"
+done
+
+changelog=$source_dir/packaging/changelog
+version=$(dpkg-parsechangelog -l "$changelog" -S Version)
+maintainer=$(dpkg-parsechangelog -l "$changelog" -S Maintainer)
+contact=$(sed -n 's/.*<\(.*\)>.*/\1/p' <<<"$maintainer")
+epoch=${SOURCE_DATE_EPOCH:-$(dpkg-parsechangelog -l "$changelog" -S Timestamp)}
+date=$(date -u -d "@$epoch" +%Y-%m-%d)
+echo "changelog: version $version, $maintainer, released $date"
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+step "building the package"
+cpack --config "$build_dir/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || {
+    cat "$work/cpack.log"
+    fail "cpack failed"
+}
+debs=("$work"/"$package"_*.deb)
+[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single ${package}_*.deb"
+deb=${debs[0]}
+mkdir "$work/root"
+dpkg-deb -x "$deb" "$work/root"
+
+step "lintian"
+# Info and pedantic tags are shown and pass; an error or a warning fails.
+status=0
+lintian --info --display-info --pedantic --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
+    status=$?
+grep -v 'running with root privileges' "$work/lintian.log" || true
+[ "$status" -eq 0 ] || fail "lintian rejects $(basename "$deb") (status $status)"
+
+step "appstreamcli"
+metainfo=$(find "$work/root/usr/share/metainfo" -name '*.metainfo.xml')
+[ -f "$metainfo" ] || fail "the package holds no metainfo"
+appstreamcli validate --pedantic --no-net "$metainfo" | tee "$work/appstream.log" ||
+    fail "appstreamcli rejects $(basename "$metainfo")"
+# Pedantic hints pass; a warning or error would have failed the validation.
+grep -q '^[EW]: ' "$work/appstream.log" && fail "appstreamcli warns about $(basename "$metainfo")"
+
+step "one version, one date, one address"
+failures=0
+agree() {
+    local what=$1 expected=$2 actual=$3
+    if [ "$actual" = "$expected" ]; then
+        echo "ok: $what: $actual"
+    else
+        echo "FAIL: $what is '$actual', the changelog says '$expected'"
+        failures=$((failures + 1))
+    fi
+}
+agree "CMake project version" "$version" "$cmake_version"
+agree "package version" "$version" "$(dpkg-deb --field "$deb" Version)"
+agree "package maintainer" "$maintainer" "$(dpkg-deb --field "$deb" Maintainer)"
+agree "package file name" "${package}_${version}_$(dpkg-deb --field "$deb" Architecture).deb" \
+    "$(basename "$deb")"
+shipped_changelog=$work/root/usr/share/doc/$package/changelog.gz
+if zcat "$shipped_changelog" | cmp -s - "$changelog"; then
+    echo "ok: the package's changelog.gz is packaging/changelog"
+else
+    echo "FAIL: $shipped_changelog is not packaging/changelog"
+    failures=$((failures + 1))
+fi
+release=$(grep -o '<release [^>]*>' "$metainfo")
+agree "metainfo release version" "$version" "$(sed -n 's/.* version="\([^"]*\)".*/\1/p' <<<"$release")"
+agree "metainfo release date" "$date" "$(sed -n 's/.* date="\([^"]*\)".*/\1/p' <<<"$release")"
+agree "metainfo contact" "$contact" "$(sed -n 's|.*<update_contact>\(.*\)</update_contact>.*|\1|p' "$metainfo")"
+manual=$(find "$work/root/usr/share/man" -name "$package.*.gz")
+[ -f "$manual" ] || fail "the package holds no manual page"
+# .TH TAVROLO 6 "DATE" "Tavrolo VERSION" ...
+heading=$(zcat "$manual" | grep '^\.TH ')
+agree "manual page date" "$date" "$(cut -d'"' -f2 <<<"$heading")"
+agree "manual page version" "Tavrolo $version" "$(cut -d'"' -f4 <<<"$heading")"
+identity=$("$identity_program")
+agree "the program's version" "$version" "$(sed -n 's/^version=//p' <<<"$identity")"
+agree "the program's contact address" "$contact" "$(sed -n 's/^contact=//p' <<<"$identity")"
+agree "the window caption" "Tavrolo - $contact" "$(sed -n 's/^caption=//p' <<<"$identity")"
+
+[ "$failures" -eq 0 ] || fail "$failures copies disagree with the changelog"
+echo "PASS: $(basename "$deb") passes lintian and appstreamcli and names one release"
