@@ -14,6 +14,9 @@
 # whether that is a failure or a skip. Output of Xvfb and of the program goes
 # to files in $x_session_dir, which x_session_close removes.
 
+# shellcheck source-path=SCRIPTDIR source=skip.sh
+source "$(dirname "${BASH_SOURCE[0]}")/skip.sh"
+
 x_session_dir=""
 x_session_window=""
 x_session_xvfb_pid=""
@@ -86,15 +89,15 @@ x_session_close() {
 
 # For a test: checks the tools, opens the session, removes it on exit, starts
 # PROGRAM and waits for its window, or ends the test. The test is skipped
-# (status 77) only where no X server can be started; a missing tool or a
-# window that never appears is a failure.
+# (skip.sh: status 77, or a failure where skips may not pass) only where no
+# X server can be started; a missing tool or a window that never appears is
+# a failure.
 # Usage: x_session_start_test PROGRAM TOOL...
 x_session_start_test() {
     local program=$1 tool
     shift
     command -v Xvfb >/dev/null || {
-        echo "SKIP: Xvfb is not installed; no X server for the end-to-end test"
-        exit 77
+        skip_test "Xvfb is not installed; no X server for the end-to-end test"
     }
     for tool in xdotool "$@"; do
         command -v "$tool" >/dev/null || {
@@ -104,8 +107,7 @@ x_session_start_test() {
     done
     trap x_session_close EXIT
     x_session_open || {
-        echo "SKIP: no X server could be started"
-        exit 77
+        skip_test "no X server could be started"
     }
     x_session_run "$program"
     x_session_find_window || exit 1

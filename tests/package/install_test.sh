@@ -7,7 +7,9 @@
 # without the package.
 #
 # Usage: install_test.sh BUILD_DIR APP_ID VERSION "ICON_SIZES"
-# Exits 77 (skipped) where packages cannot be installed: not root, no apt.
+# Exits 77 (skipped) where packages cannot be installed: not root, no apt, or
+# the package installed already; under CI=true or TAVROLO_NO_SKIP=1 these fail
+# (tests/e2e/skip.sh).
 set -euo pipefail
 
 build_dir=$1
@@ -15,22 +17,21 @@ app_id=$2
 version=$3
 read -r -a icon_sizes <<<"$4"
 readonly package=tavrolo
-readonly skipped=77
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=../e2e/x_session.sh
 source "$here/../e2e/x_session.sh"
-# Where the package puts things; Debian packages install under /usr.
-readonly binary=/usr/bin/tavrolo
+# Where the package puts things; Debian packages install under /usr, games
+# under /usr/games.
+readonly binary=/usr/games/tavrolo
+readonly manual=/usr/share/man/man6/tavrolo.6.gz
+readonly doc_dir=/usr/share/doc/tavrolo
 readonly desktop_file=/usr/share/applications/$app_id.desktop
 readonly metainfo=/usr/share/metainfo/$app_id.metainfo.xml
 readonly icon_dir=/usr/share/icons/hicolor
 # The window's client area, 9495 x 7695 twips at 15 twips to the pixel.
 readonly window_width=633 window_height=513
 
-skip() {
-    echo "SKIP: $*"
-    exit "$skipped"
-}
+skip() { skip_test "$*"; }
 fail() {
     echo "FAIL: $*" >&2
     exit 1
@@ -40,7 +41,7 @@ step() { echo "--- $*"; }
 [ "$(id -u)" -eq 0 ] || skip "installing a package needs root; run as root to test the .deb"
 command -v apt-get >/dev/null && command -v dpkg-query >/dev/null ||
     skip "no apt on this machine; the .deb test needs Debian's package tools"
-for tool in cpack dpkg-deb desktop-file-validate appstreamcli Xvfb xdotool xwininfo xprop flock; do
+for tool in cpack dpkg-deb desktop-file-validate appstreamcli man Xvfb xdotool xwininfo xprop flock; do
     command -v "$tool" >/dev/null || fail "$tool is missing; scripts/install-deps.sh installs it"
 done
 
@@ -113,6 +114,22 @@ validation=$(desktop-file-validate "$desktop_file" 2>&1) || true
 [ -f "$metainfo" ] || fail "no metainfo at $metainfo"
 appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate rejected $metainfo"
 [ -s "$icon_dir/scalable/apps/$app_id.svg" ] || fail "no scalable icon"
+# Slim Debian images tell dpkg to leave out manual pages and documentation
+# (path-exclude in /etc/dpkg/dpkg.cfg.d); there the package must still hold them.
+if grep -Eqs '^path-exclude=/usr/share/(man|doc)/' /etc/dpkg/dpkg.cfg /etc/dpkg/dpkg.cfg.d/*; then
+    echo "dpkg leaves out manual pages and documentation here; looking in the package instead"
+    contents=$(dpkg-deb -c "$deb")
+    for file in "$manual" "$doc_dir/copyright" "$doc_dir/changelog.gz"; do
+        grep -q " \.$file\$" <<<"$contents" || fail "the package holds no $file"
+    done
+else
+    [ -f "$doc_dir/copyright" ] && [ -f "$doc_dir/changelog.gz" ] ||
+        fail "no copyright or changelog.gz in $doc_dir"
+    # man finds the page by name, as a user would look it up.
+    [ "$(man -w tavrolo)" = "$manual" ] || fail "man -w tavrolo does not find $manual"
+    man_warnings=$(MANWIDTH=80 man --warnings tavrolo 2>&1 >/dev/null) || fail "man tavrolo failed"
+    [ -z "$man_warnings" ] || fail "man tavrolo warns: $man_warnings"
+fi
 png_side() {
     # A PNG's width and height are the big-endian words at bytes 16 and 20.
     local bytes
@@ -127,12 +144,12 @@ done
 
 step "starting the installed program on a virtual display"
 x_session_open || fail "no X server could be started"
-# As a launcher would start it: the desktop entry's command on a plain PATH,
-# with nothing of the build tree's environment.
+# As a launcher would start it: the desktop entry's command on Debian's
+# PATH for users (/etc/profile), with nothing of the build tree's environment.
 read -r -a exec_command < <(sed -n 's/^Exec=//p' "$desktop_file")
 mkdir -m 700 "$work/runtime"
 launch_env=(env -i DISPLAY="$DISPLAY" HOME="$work" XDG_RUNTIME_DIR="$work/runtime"
-    PATH=/usr/local/bin:/usr/bin:/bin QT_QPA_PLATFORM=xcb)
+    PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games QT_QPA_PLATFORM=xcb)
 # shellcheck disable=SC2016 # the inner shell expands $0
 [ "$("${launch_env[@]}" sh -c 'command -v "$0"' "${exec_command[0]}")" = "$binary" ] ||
     fail "the desktop entry's Exec=${exec_command[*]} does not start $binary"
@@ -166,4 +183,5 @@ we_installed=false
 ! is_installed || fail "$package is still installed after apt-get remove"
 [ ! -e "$binary" ] || fail "$binary is left after removal"
 [ ! -e "$desktop_file" ] || fail "$desktop_file is left after removal"
+[ ! -e "$manual" ] || fail "$manual is left after removal"
 echo "PASS: $(basename "$deb") installs, opens its window and removes cleanly"
