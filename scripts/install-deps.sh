@@ -13,6 +13,8 @@ packages=(
     fonts-liberation
     xvfb xauth x11-utils xdotool xautomation
     librsvg2-bin desktop-file-utils appstream dpkg-dev file imagemagick
+    openbox wmctrl
+    lintian man-db reuse diffoscope-minimal
 )
 
 missing=()
