@@ -6,8 +6,8 @@
 # in the metainfo. Then checks that every copy of the release's version, date
 # and contact address agrees with the latest changelog entry, read by dpkg's
 # own parser: the CMake project, the package's control fields and its
-# changelog.gz, the metainfo, the manual page, and the texts compiled into
-# the program.
+# changelog.gz, the metainfo, the manual page, the packaged program, and the
+# texts compiled into the program (tavrolo_identity prints them).
 #
 # Usage: release_test.sh SOURCE_DIR BUILD_DIR CMAKE_VERSION IDENTITY_PROGRAM
 # Needs no root. The release date is the changelog's, or SOURCE_DATE_EPOCH's
@@ -26,7 +26,7 @@ fail() {
 }
 step() { echo "--- $*"; }
 
-for tool in cpack dpkg-deb dpkg-parsechangelog lintian appstreamcli; do
+for tool in cpack dpkg-deb dpkg-parsechangelog lintian appstreamcli strings; do
     command -v "$tool" >/dev/null || fail "$tool is missing; scripts/install-deps.sh installs it"
 done
 
@@ -101,6 +101,14 @@ manual=$(find "$work/root/usr/share/man" -name "$package.*.gz")
 heading=$(zcat "$manual" | grep '^\.TH ')
 agree "manual page date" "$date" "$(cut -d'"' -f2 <<<"$heading")"
 agree "manual page version" "Tavrolo $version" "$(cut -d'"' -f4 <<<"$heading")"
+# The program in the package carries its version as one string of its own.
+program_strings=$(strings -a "$work/root/usr/games/$package")
+if grep -qxF "$version" <<<"$program_strings"; then
+    echo "ok: the packaged program holds the string $version"
+else
+    echo "FAIL: the packaged program holds no string $version"
+    failures=$((failures + 1))
+fi
 identity=$("$identity_program")
 agree "the program's version" "$version" "$(sed -n 's/^version=//p' <<<"$identity")"
 agree "the program's contact address" "$contact" "$(sed -n 's/^contact=//p' <<<"$identity")"
