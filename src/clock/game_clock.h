@@ -55,7 +55,11 @@ private:
     void SetLimits();
     Reading TakeReading(float timeOfDay);
     double HandOverMoment(float now, const Reading& reading) const;
-    void CloseSegmentForPause(float now);
+    // A hand-over made since the previous tick while the clock ran: closes
+    // the other player's segment at the release and starts the mover's
+    // there. Whether there was one.
+    bool HandOverAtRelease(float now, const Reading& reading, bool whiteOnMove);
+    void CloseSegmentForPause(float now, const Reading& reading);
     void ChargePlayerOnMove(float now, const Reading& reading);
     void ComputeFigures(float& shownW, float& shownB);
     void WriteReadout(Player p, float shown);

@@ -20,9 +20,9 @@ constexpr double kSecondsPerDay = 86400;
 // Single-precision sum, formed at double precision and rounded once.
 float Sum(double a, double b) { return static_cast<float>(a + b); }
 
-// A segment start of exactly 0 would read as "no segment" and be stamped
-// again at the next tick; a hand-over at the stroke of midnight is kept by
-// starting the segment the smallest step before it.
+// A segment start or first-run mark of exactly 0 would read as "not set"
+// and be stamped again at the next tick, losing the stretch in between; a
+// stamp at the stroke of midnight is kept the smallest step before it.
 float SetStamp(float stamp) {
     return stamp == 0 ? -std::numeric_limits<float>::denorm_min() : stamp;
 }
@@ -44,11 +44,11 @@ void GameClock::Tick() {
 
     const bool paused = c_.CbSospendi.Caption() == window::texts::kContinue && !v_.Running;
     if (paused) {
-        CloseSegmentForPause(now);
+        CloseSegmentForPause(now, reading);
     } else if (tick_.TurnStart == 0) {
         // After Continue this restarts the segment; with no game on it only
         // stamps a value that the first running tick replaces.
-        tick_.TurnStart = now;
+        tick_.TurnStart = SetStamp(now);
     }
     if (!v_.Running) {
         return;
@@ -73,7 +73,9 @@ GameClock::Reading GameClock::TakeReading(float timeOfDay) {
         // any hand-over costs nobody a day.
         ++tick_.Days;
         if (tick_.TurnStart != 0) {
-            tick_.TurnStart = ADayEarlier(tick_.TurnStart);
+            // A start in the last moments of the day can round to midnight
+            // itself and come out as 0 here.
+            tick_.TurnStart = SetStamp(ADayEarlier(tick_.TurnStart));
         }
         reading.previousTick -= kSecondsPerDay;
     }
@@ -94,10 +96,38 @@ double GameClock::HandOverMoment(float now, const Reading& reading) const {
     return std::min(std::max(release, earliest), static_cast<double>(now));
 }
 
-void GameClock::CloseSegmentForPause(float now) {
+bool GameClock::HandOverAtRelease(float now, const Reading& reading, bool whiteOnMove) {
+    if (tick_.OnMoveW == whiteOnMove || !reading.previousTickRan) {
+        return false;
+    }
+    const Player p = whiteOnMove ? Player::White : Player::Black;
+    PlayerAccount& other = v_.Account(window::Opponent(p));
+    if (other.First == 0) {
+        // A new game since the previous tick: nobody's segment is open.
+        return false;
+    }
+    const double handOver = HandOverMoment(now, reading);
+    other.Bank = Sum(other.Bank, handOver - tick_.TurnStart);
+    other.Used = other.Bank;
+    tick_.TurnStart = SetStamp(static_cast<float>(handOver));
+    tick_.OnMoveW = whiteOnMove;
+    PlayerAccount& mover = v_.Account(p);
+    if (mover.First == 0) {
+        // His first run starts at the hand-over, not at this tick.
+        mover.First = tick_.TurnStart;
+        mover.Bank = 0;
+    }
+    return true;
+}
+
+void GameClock::CloseSegmentForPause(float now, const Reading& reading) {
     if (tick_.TurnStart == 0) {
         return;
     }
+    // The game pauses at this tick, so a release since the previous running
+    // tick was made while the clock ran: it ends the mover's segment there,
+    // and the rest of the stretch up to this tick is the other player's.
+    HandOverAtRelease(now, reading, c_.AreaMossa.BackColor() == toolkit::colors::kWhite);
     PlayerAccount& onMove = v_.Account(tick_.OnMoveW ? Player::White : Player::Black);
     onMove.Bank = Sum(onMove.Bank, static_cast<double>(now) - tick_.TurnStart);
     tick_.TurnStart = 0;
@@ -108,31 +138,20 @@ void GameClock::ChargePlayerOnMove(float now, const Reading& reading) {
     const Player p = whiteOnMove ? Player::White : Player::Black;
     PlayerAccount& mover = v_.Account(p);
 
-    bool handedOverAtRelease = false;
-    if (tick_.OnMoveW != whiteOnMove) {
+    if (!HandOverAtRelease(now, reading, whiteOnMove) && tick_.OnMoveW != whiteOnMove) {
+        // The game was started, or continued, since the previous tick: the
+        // hand-over takes effect now. The other player keeps what he had
+        // when his clock last stopped, including the time a pause banked.
         PlayerAccount& other = v_.Account(window::Opponent(p));
-        // The other player's clock ran at the previous tick unless the game
-        // was started, or continued, since: then the hand-over takes effect
-        // now, and his account ends at his last running tick.
-        if (reading.previousTickRan && other.First != 0) {
-            const double handOver = HandOverMoment(now, reading);
-            other.Bank = Sum(other.Bank, handOver - tick_.TurnStart);
+        if (other.First != 0) {
             other.Used = other.Bank;
-            tick_.TurnStart = SetStamp(static_cast<float>(handOver));
-            handedOverAtRelease = true;
-        } else {
-            other.Bank = other.Used;
-            tick_.TurnStart = now;
         }
+        tick_.TurnStart = SetStamp(now);
         tick_.OnMoveW = whiteOnMove;
     }
     if (mover.First == 0) {
-        // A first run that comes with a hand-over starts where the hand-over
-        // put the segment's start, not at this tick.
-        if (!handedOverAtRelease) {
-            tick_.TurnStart = now;
-        }
-        mover.First = handedOverAtRelease ? tick_.TurnStart : now;
+        tick_.TurnStart = SetStamp(now);
+        mover.First = tick_.TurnStart;
         tick_.OnMoveW = whiteOnMove;
         mover.Bank = 0;
     }

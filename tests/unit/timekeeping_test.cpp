@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <random>
 #include <string>
 
@@ -95,7 +96,7 @@ TEST_F(Timekeeping, AGameAcrossMidnightGoesOnWithoutAJump) {
     EXPECT_NEAR(Black().Used, 150, kTolerance);
 }
 
-TEST_F(Timekeeping, ATickAtTheTimeOfDayOfTheLastHandOverCountsNoMidnight) {
+TEST_F(Timekeeping, TicksThatReadTheSameTimeOfDayCountNoMidnight) {
     Start();
     Play(5);
     HandOver();
@@ -211,11 +212,73 @@ TEST_F(ClockFixture, ASixtyMoveGameChargesEachPlayerHisRealMoveTimes) {
     EXPECT_EQ(form.Variables().B.Used, real[1]);
 }
 
+// The last readings of a day: the greatest single below midnight, the
+// smallest reading that rounds up to 86400 in single precision, and two
+// after it. A segment that starts at one of them starts at 0 once midnight
+// moves it back a day.
+class LastReadingsOfTheDay : public ClockFixture, public ::testing::WithParamInterface<double> {
+protected:
+    // A count-up game: White's clock starts at 86390 s, and at `release`
+    // he hands the move over with a tick at the same reading.
+    void PlayUpToTheRelease(double release) {
+        c.CkLimit.UserClick();
+        time.Set(86390);
+        c.CbAvvia.UserClick();
+        c.CTime.Fire();
+        while (time.SecondsSinceMidnight() + 0.125 < release) {
+            TickAfter(0.125);
+        }
+        time.Set(release);
+        LeftRelease();
+        c.CTime.Fire();
+    }
+    void TickAt(double timeOfDay) {
+        time.Set(timeOfDay);
+        c.CTime.Fire();
+    }
+};
+
+// Single precision holds these readings to half of 1/128 s.
+constexpr double kStampTolerance = 1.0 / 128;
+
+TEST_P(LastReadingsOfTheDay, ASegmentStartedThereRunsOnAfterMidnight) {
+    const double release = GetParam();
+    PlayUpToTheRelease(release);
+    TickAt(5);
+    TickAt(6);
+    TickAt(7);
+    EXPECT_NEAR(White().Used, release - 86390, kStampTolerance);
+    EXPECT_NEAR(Black().Used, kDay + 7 - release, kStampTolerance);
+}
+
+TEST_P(LastReadingsOfTheDay, ASegmentStartedThereIsBankedByAPauseOverMidnight) {
+    const double release = GetParam();
+    PlayUpToTheRelease(release);
+    c.CbSospendi.UserClick();  // Pause
+    TickAt(5);
+    EXPECT_NEAR(Black().Bank, kDay + 5 - release, kStampTolerance);
+    c.CbSospendi.UserClick();  // Continue
+    TickAt(6);
+    TickAt(7);
+    EXPECT_NEAR(Black().Used, kDay + 6 - release, kStampTolerance);
+}
+
+std::string ReadingName(const ::testing::TestParamInfo<double>& info) {
+    const char* const names[] = {"LastSingleBelowMidnight", "FirstThatRoundsToMidnight",
+                                 "TwoMillisecondsBefore", "ATenthOfAMillisecondBefore"};
+    return names[info.index];
+}
+
+INSTANTIATE_TEST_SUITE_P(Readings, LastReadingsOfTheDay,
+                         ::testing::Values(static_cast<double>(std::nextafter(86400.0f, 0.0f)),
+                                           86399.99609375, 86399.998, 86399.9999),
+                         ReadingName);
+
 // Hand-overs made while the clock does not run take effect at the first
 // running tick; one made a moment before midnight is charged to that moment.
 class HandOverCases : public Timekeeping {};
 
-TEST_F(HandOverCases, WhilePausedTheMoverIsChargedUpToHisLastRunningTick) {
+TEST_F(HandOverCases, WhilePausedTheMoverIsChargedUpToThePause) {
     Start();
     Play(10);
     Pause();
@@ -226,6 +289,43 @@ TEST_F(HandOverCases, WhilePausedTheMoverIsChargedUpToHisLastRunningTick) {
     Play(5);
     EXPECT_NEAR(White().Used, 10, kTolerance);
     EXPECT_NEAR(Black().Used, 5, kTolerance);
+}
+
+// Pause takes effect at the first paused tick, which banks the mover's time
+// up to it; a hand-over while paused must not take that back.
+TEST_F(HandOverCases, WhilePausedTheMoverKeepsWhatThePauseBanked) {
+    Start();
+    Play(10);
+    c.CbSospendi.UserClick();  // Pause
+    TickAfter(0.125);          // banks White's 10.125 s
+    ASSERT_EQ(White().Bank, 10.125f);
+    Play(30);
+    HandOver();
+    Play(30);
+    Continue();
+    EXPECT_EQ(White().Used, 10.125f);
+    Ticks(50);
+    EXPECT_EQ(White().Used, 10.125f);
+    EXPECT_NEAR(Black().Used, 5, kTolerance);
+}
+
+// A release just before Pause is a hand-over like any other: the first
+// paused tick closes the mover's segment at the release and charges the
+// rest of the stretch to the other player.
+TEST_F(HandOverCases, ReleasedJustBeforePauseIsChargedToTheRelease) {
+    Start();
+    Play(10);
+    time.Advance(0.031);
+    HandOver();
+    c.CbSospendi.UserClick();  // Pause
+    TickAfter(0.069);
+    Play(30);
+    Continue();
+    EXPECT_NEAR(White().Used, 10.031, kStampTolerance);
+    EXPECT_NEAR(Black().Used, 0.069, kStampTolerance);
+    Ticks(50);
+    EXPECT_NEAR(White().Used, 10.031, kStampTolerance);
+    EXPECT_NEAR(Black().Used, 5.069, kStampTolerance);
 }
 
 TEST_F(HandOverCases, WhileStoppedTheNextGameStartsWithTheOtherPlayer) {
