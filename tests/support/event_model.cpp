@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "toolkit/services.h"
 #include "window/texts.h"
 
 namespace tavrolo::testing {
@@ -109,36 +110,60 @@ private:
 EventModel::EventModel() : time_(36000), form_(time_), c_(form_.Controls()) {
     form_.Initialize();
     expectedColour_ = c_.AreaMossa.BackColor();
+    colourAtTick_ = expectedColour_;
 }
 
 std::string EventModel::Run(std::span<const std::uint8_t> bytes) {
     Bytes in(bytes);
     while (!in.Empty()) {
-        const State before = Observed();
+        const State before = state_;
         tickRan_ = false;
         Step(in);
         ++events_;
-        // Only Start and End, Pause and Continue move the game from one
-        // state to another; a Start may be refused and leave it stopped.
-        State expected = before;
-        const std::string& last = trace_.back();
-        if (last == "click CbAvvia" && before == State::Stopped) {
-            expected = form_.Variables().Running ? State::Running : State::Stopped;
-        } else if (last == "click CbAvvia" && before == State::Running) {
-            expected = State::Stopped;
-        } else if (last == "click CbSospendi" && before != State::Stopped) {
-            expected = before == State::Running ? State::Paused : State::Running;
-        }
-        if (before == State::Stopped && form_.Variables().Running) {
-            sinceStart_ = 0;
-            handOversAndPauses_ = 0;
-            lastUsed_[0] = lastUsed_[1] = 0;
-        }
-        if (std::string failure = Check(before, expected); !failure.empty()) {
+        if (std::string failure = Check(before, state_); !failure.empty()) {
             return Failure(failure);
         }
     }
     return {};
+}
+
+bool EventModel::LimitsCanBeTimed() const {
+    if (c_.CkLimit.Value() != 1) {
+        return true;
+    }
+    // The readouts count whole seconds in 32 bits, so a limit, stored in
+    // single-precision seconds, must be finite and below 2^31 s either way.
+    for (const toolkit::TextBox* box : {&c_.WLim, &c_.BLim}) {
+        const auto seconds = static_cast<float>(toolkit::TextToNumber(box->Text()) * 60);
+        if (!(std::fabs(seconds) < 2147483648.0f)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void EventModel::StartOrEnd() {
+    if (state_ == State::Running) {
+        state_ = State::Stopped;
+    } else if (state_ == State::Stopped && LimitsCanBeTimed()) {
+        state_ = State::Running;
+        // Nobody is charged from Start to the first running tick.
+        charged_ = 0;
+        chargedTo_[0] = chargedTo_[1] = 0;
+        lastTickRan_ = false;
+        boundaries_ = 0;
+        lastUsed_[0] = lastUsed_[1] = 0;
+    }
+}
+
+void EventModel::PauseOrContinue() {
+    if (state_ == State::Running) {
+        state_ = State::Paused;
+        ++boundaries_;
+    } else if (state_ == State::Paused) {
+        state_ = State::Running;
+        ++boundaries_;
+    }
 }
 
 void EventModel::Step(Bytes& in) {
@@ -146,13 +171,12 @@ void EventModel::Step(Bytes& in) {
     const std::uint8_t kind = in.Byte();
     switch (kind % 16) {
         case 0:
+            StartOrEnd();
             c_.CbAvvia.UserClick();
             what << "click CbAvvia";
             break;
         case 1:
-            if (c_.CbSospendi.Enabled()) {
-                ++handOversAndPauses_;
-            }
+            PauseOrContinue();
             c_.CbSospendi.UserClick();
             what << "click CbSospendi";
             break;
@@ -181,7 +205,8 @@ void EventModel::Step(Bytes& in) {
                 expectedColour_ = kWhite;
             }
             if (expectedColour_ != c_.AreaMossa.BackColor()) {
-                ++handOversAndPauses_;
+                ++boundaries_;
+                releasedSinceTick_ = sinceTick_;
             }
             c_.AreaMossa.UserMouseUp(button, 0, 100, 100);
             break;
@@ -252,13 +277,37 @@ void EventModel::Step(Bytes& in) {
 }
 
 void EventModel::PassTime(double seconds) {
+    // The clock cannot tell two midnights between ticks from one: keep
+    // every stretch between ticks below a day, as a 100 ms timer does.
+    seconds = std::min(seconds, kDay - 1 - sinceTick_);
+    const double before = time_.SecondsSinceMidnight();
     time_.Advance(seconds);
-    sinceStart_ += seconds;
+    if (time_.SecondsSinceMidnight() < before) {
+        ++boundaries_;
+    }
+    sinceTick_ += seconds;
 }
 
 void EventModel::Tick(double seconds) {
     PassTime(seconds);
-    tickRan_ = form_.Variables().Running;
+    // The stretch since the previous tick is charged when that tick ran the
+    // accounts and this one runs them too or is the first paused tick.
+    // It goes to the player on move at the previous tick, up to the last
+    // release since then if that handed the move over, the rest to the other.
+    if (lastTickRan_ && state_ != State::Stopped) {
+        charged_ += sinceTick_;
+        const int before = colourAtTick_ == kWhite ? 0 : 1;
+        if (expectedColour_ == colourAtTick_) {
+            chargedTo_[before] += sinceTick_;
+        } else {
+            chargedTo_[before] += releasedSinceTick_;
+            chargedTo_[1 - before] += sinceTick_ - releasedSinceTick_;
+        }
+    }
+    colourAtTick_ = expectedColour_;
+    sinceTick_ = 0;
+    lastTickRan_ = state_ == State::Running;
+    tickRan_ = lastTickRan_;
     c_.CTime.Fire();
 }
 
@@ -353,14 +402,27 @@ std::string EventModel::CheckAccounts() {
         }
         lastUsed_[i] = used[i];
     }
-    // Each segment may be off by the resolution of its two timestamps, and
-    // the sum by the resolution of the figures themselves.
-    const double resolution =
-        std::nextafter(static_cast<float>(sinceStart_ + kDay), 1e30f) - (sinceStart_ + kDay);
-    const double slack = (2.0 + handOversAndPauses_) * (0.008 + 2 * std::fabs(resolution));
-    if (static_cast<double>(used[0]) + used[1] > sinceStart_ + slack) {
-        return "the players were charged " + std::to_string(used[0] + used[1]) + " s in " +
-               std::to_string(sinceStart_) + " s since Start";
+    if (!tickRan_) {
+        return {};
+    }
+    // Every segment boundary and every midnight may be off by the rounding of
+    // two timestamps of the day to single precision (1/128 s apart at most),
+    // and by the rounding of the sums of the banks and the used times, which
+    // never exceed the charged time plus a day.
+    const auto largest = static_cast<float>(charged_ + kDay);
+    const double resolution = std::nextafter(largest, 2 * largest) - largest;
+    const double slack = (2.0 + boundaries_) * (1.0 / 128 + 2 * resolution);
+    const double both = static_cast<double>(used[0]) + used[1];
+    if (std::fabs(both - charged_) > slack) {
+        return "the players were charged " + std::to_string(both) + " s for " +
+               std::to_string(charged_) + " s of running time";
+    }
+    for (int i = 0; i < 2; ++i) {
+        if (std::fabs(used[i] - chargedTo_[i]) > slack) {
+            return std::string(i == 0 ? "White" : "Black") + " was charged " +
+                   std::to_string(used[i]) + " s for " + std::to_string(chargedTo_[i]) +
+                   " s on move";
+        }
     }
     return {};
 }

@@ -22,12 +22,27 @@ enum class EventModelState { Stopped, Running, Paused, Broken };
 // boxes and the readouts, ticks after any step of time below a day,
 // midnights. After every event it checks what must hold in every state:
 // - the state table of the commands (captions, enabled states, Running),
-//   and each command's move from one state to the next;
+//   against the state the events so far must have led to: a Start whose
+//   limits the clock can time gives Running, any other leaves it Stopped;
 // - the move area's colour after a release;
 // - after a running tick, the six readouts show the figures of the accounts
 //   and, counting down, each figure is the limit less the used time;
 // - within a game a player's used time never decreases;
-// - the time charged to both players never exceeds the time since Start.
+// - conservation: after a running tick, the used times of both players add
+//   up to the running time since Start, to single-precision rounding; and
+//   each player's used time is the running time he had the move.
+//
+// Running time is counted tick by tick, as the clock counts it: the
+// stretch between two consecutive ticks is charged when the first of them
+// ran the accounts and the second runs them too or is the first paused tick
+// (which closes the segment of the player on move). So nobody is charged
+// from Start to the first running tick, the stretch up to the first paused
+// tick is charged, and the stretch from Continue to the next tick is not.
+// A Start between two ticks begins a new count. A stretch goes to the
+// player on move at its first tick; if the move area has changed colour
+// since, the clock charges him up to the last change (the release) and the
+// other player from there.
+//
 // The same bytes always give the same events, so a failure is reproduced
 // from its bytes (or from the seed that made them).
 class EventModel {
@@ -53,6 +68,10 @@ private:
     void Step(Bytes& in);
     void Tick(double seconds);
     void PassTime(double seconds);
+    // The commands as the model expects them to move the game.
+    void StartOrEnd();
+    void PauseOrContinue();
+    bool LimitsCanBeTimed() const;
     std::string TypedText(Bytes& in);
 
     State Observed() const;
@@ -68,12 +87,23 @@ private:
 
     std::size_t events_ = 0;
     std::deque<std::string> trace_;
-    // Set by the event just run.
+    State state_ = State::Stopped;
+    // The event just run was a tick that ran the accounts.
     bool tickRan_ = false;
     std::uint32_t expectedColour_ = 0;
-    // Since the last Start.
-    double sinceStart_ = 0;
-    int handOversAndPauses_ = 0;
+    // Time passed since the previous tick, whether it ran the accounts, the
+    // move area's colour then, and when the move area last changed colour
+    // after it.
+    double sinceTick_ = 0;
+    bool lastTickRan_ = false;
+    std::uint32_t colourAtTick_ = 0;
+    double releasedSinceTick_ = 0;
+    // Since the last Start: the running time charged, to both and to each
+    // player, and the number of segment boundaries (hand-overs, pauses,
+    // continues) and midnights.
+    double charged_ = 0;
+    double chargedTo_[2] = {0, 0};
+    int boundaries_ = 0;
     float lastUsed_[2] = {0, 0};
 };
 

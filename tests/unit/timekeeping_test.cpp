@@ -364,6 +364,30 @@ TEST_F(HandOverCases, ReleasedAtTheStrokeOfMidnightStartsASegment) {
     EXPECT_NEAR(Black().Used, 1, kTolerance);
 }
 
+// A first run, or the restart after Continue, on a tick that reads exactly
+// midnight: the stamp must not read as "not set" at the next tick.
+TEST_F(Timekeeping, AFirstRunAtTheStrokeOfMidnightStartsTheClock) {
+    SetTimeOfDay(kDay - 10);
+    c.CbAvvia.UserClick();  // Start
+    time.Set(0);
+    c.CTime.Fire();
+    Play(5);
+    EXPECT_EQ(White().Used, 5.0f);
+}
+
+TEST_F(Timekeeping, AContinueAtTheStrokeOfMidnightRestartsTheSegment) {
+    SetTimeOfDay(kDay - 20);
+    Start();
+    Play(10);
+    Pause();
+    Play(5);
+    c.CbSospendi.UserClick();  // Continue
+    time.Set(0);
+    c.CTime.Fire();
+    Play(5);
+    EXPECT_EQ(White().Used, 15.0f);
+}
+
 TEST_F(HandOverCases, EndAndStartBetweenTwoTicksBeginAFreshGame) {
     Start();
     Play(10);
