@@ -152,6 +152,7 @@ void EventModel::StartOrEnd() {
         chargedTo_[0] = chargedTo_[1] = 0;
         lastTickRan_ = false;
         boundaries_ = 0;
+        midnights_ = 0;
         lastUsed_[0] = lastUsed_[1] = 0;
     }
 }
@@ -169,27 +170,27 @@ void EventModel::PauseOrContinue() {
 void EventModel::Step(Bytes& in) {
     std::ostringstream what;
     const std::uint8_t kind = in.Byte();
-    switch (kind % 16) {
-        case 0:
+    switch (kind % kEventKinds) {
+        case kStartOrEnd:
             StartOrEnd();
             c_.CbAvvia.UserClick();
             what << "click CbAvvia";
             break;
-        case 1:
+        case kPauseOrContinue:
             PauseOrContinue();
             c_.CbSospendi.UserClick();
             what << "click CbSospendi";
             break;
-        case 2:
+        case kCountdownBox:
             c_.CkLimit.UserClick();
             what << "click CkLimit";
             break;
-        case 3:
+        case kSwapBox:
             c_.CkSwap.UserClick();
             what << "click CkSwap";
             break;
-        case 4:
-        case 5: {
+        case kRelease:
+        case kRelease + 1: {
             const std::uint8_t pick = in.Byte();
             std::int16_t button = pick < 224 ? static_cast<std::int16_t>(pick % 2 + 1)
                                              : kOtherButtons[pick % std::size(kOtherButtons)];
@@ -206,19 +207,19 @@ void EventModel::Step(Bytes& in) {
             }
             if (expectedColour_ != c_.AreaMossa.BackColor()) {
                 ++boundaries_;
-                releasedSinceTick_ = sinceTick_;
+                releasedSinceTick_ = SinceTickReading();
             }
             c_.AreaMossa.UserMouseUp(button, 0, 100, 100);
             break;
         }
-        case 6: {
+        case kTypeLimit: {
             toolkit::TextBox& box = in.Byte() % 2 == 0 ? c_.WLim : c_.BLim;
             const std::string text = TypedText(in);
             what << "type into " << box.Name() << " \"" << text << '"';
             box.UserType(text);
             break;
         }
-        case 7: {
+        case kTypeReadout: {
             const std::uint8_t pick = in.Byte();
             auto& boxes = c_.Readout(pick % 2 == 0 ? Player::White : Player::Black);
             toolkit::TextBox& box = boxes(static_cast<std::int16_t>(pick / 2 % 3));
@@ -227,24 +228,24 @@ void EventModel::Step(Bytes& in) {
             box.UserType(text);
             break;
         }
-        case 8:
-        case 9:
-        case 10:
-        case 11:
-        case 12: {
+        case kShortTick:
+        case kShortTick + 1:
+        case kShortTick + 2:
+        case kShortTick + 3:
+        case kShortTick + 4: {
             // The timer's own pace, give or take a busy moment.
             const double step = in.Byte() / 1000.0;
             what << "tick after " << step << " s";
             Tick(step);
             break;
         }
-        case 13: {
+        case kLongTick: {
             const double step = in.Bits(2) / 16.0;
             what << "tick after " << step << " s";
             Tick(step);
             break;
         }
-        case 14: {
+        case kDayTick: {
             // Up to a day less a second: the source's wrap must be seen.
             const double step = std::fmod(in.Bits(3) / 8.0, kDay - 1);
             what << "tick after " << step << " s";
@@ -280,31 +281,39 @@ void EventModel::PassTime(double seconds) {
     // The clock cannot tell two midnights between ticks from one: keep
     // every stretch between ticks below a day, as a 100 ms timer does.
     seconds = std::min(seconds, kDay - 1 - sinceTick_);
-    const double before = time_.SecondsSinceMidnight();
     time_.Advance(seconds);
-    if (time_.SecondsSinceMidnight() < before) {
-        ++boundaries_;
-    }
     sinceTick_ += seconds;
+}
+
+float EventModel::Reading() { return static_cast<float>(time_.SecondsSinceMidnight()); }
+
+double EventModel::SinceTickReading() {
+    const double since = static_cast<double>(Reading()) - readingAtTick_;
+    return since < 0 ? since + kDay : since;
 }
 
 void EventModel::Tick(double seconds) {
     PassTime(seconds);
     // The stretch since the previous tick is charged when that tick ran the
-    // accounts and this one runs them too or is the first paused tick.
-    // It goes to the player on move at the previous tick, up to the last
+    // accounts and this one runs them too or is the first paused tick. It
+    // goes to the player on move at the previous tick, up to the last
     // release since then if that handed the move over, the rest to the other.
+    const double stretch = SinceTickReading();
     if (lastTickRan_ && state_ != State::Stopped) {
-        charged_ += sinceTick_;
+        charged_ += stretch;
         const int before = colourAtTick_ == kWhite ? 0 : 1;
         if (expectedColour_ == colourAtTick_) {
-            chargedTo_[before] += sinceTick_;
+            chargedTo_[before] += stretch;
         } else {
             chargedTo_[before] += releasedSinceTick_;
-            chargedTo_[1 - before] += sinceTick_ - releasedSinceTick_;
+            chargedTo_[1 - before] += stretch - releasedSinceTick_;
         }
     }
+    if (Reading() < readingAtTick_) {
+        ++midnights_;
+    }
     colourAtTick_ = expectedColour_;
+    readingAtTick_ = Reading();
     sinceTick_ = 0;
     lastTickRan_ = state_ == State::Running;
     tickRan_ = lastTickRan_;
@@ -405,13 +414,18 @@ std::string EventModel::CheckAccounts() {
     if (!tickRan_) {
         return {};
     }
-    // Every segment boundary and every midnight may be off by the rounding of
-    // two timestamps of the day to single precision (1/128 s apart at most),
-    // and by the rounding of the sums of the banks and the used times, which
-    // never exceed the charged time plus a day.
-    const auto largest = static_cast<float>(charged_ + kDay);
-    const double resolution = std::nextafter(largest, 2 * largest) - largest;
-    const double slack = (2.0 + boundaries_) * (1.0 / 128 + 2 * resolution);
+    // Measured on the clock's own readings, the charged time is off only by
+    // the rounding of the accounts' sums to single precision: half a unit in
+    // the last place of a figure no larger than the charged time, at each
+    // bank, each used time and each closed segment; and, for a segment open
+    // across more than one midnight, the rounding of its start moved back a
+    // day.
+    const auto ulp = [](double x) {
+        const auto f = static_cast<float>(x);
+        return static_cast<double>(std::nextafter(f, 2 * f)) - f;
+    };
+    const double slack =
+        (3.0 + boundaries_) * ulp(std::max(charged_, 1.0)) + midnights_ * ulp(charged_ + kDay);
     const double both = static_cast<double>(used[0]) + used[1];
     if (std::fabs(both - charged_) > slack) {
         return "the players were charged " + std::to_string(both) + " s for " +

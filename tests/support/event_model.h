@@ -13,6 +13,34 @@
 
 namespace tavrolo::testing {
 
+// The first byte of an event, taken modulo kEventKinds, and what follows it.
+enum EventKind : std::uint8_t {
+    kStartOrEnd = 0,
+    kPauseOrContinue = 1,
+    kCountdownBox = 2,
+    kSwapBox = 3,
+    // Also kRelease + 1. A byte: below 224, button (byte % 2) + 1; above,
+    // one of the codes that mean nothing.
+    kRelease = 4,
+    // A byte, even for WLim, odd for BLim; then a text.
+    kTypeLimit = 6,
+    // A byte for the box; then a text.
+    kTypeReadout = 7,
+    // Also kShortTick + 1 to + 4. A byte: milliseconds since the last event.
+    kShortTick = 8,
+    // Two bytes, high first: sixteenths of a second.
+    kLongTick = 13,
+    // Three bytes, high first: eighths of a second, below a day.
+    kDayTick = 14,
+    // A byte: % 4 == 0 a tick at midnight, 1 a tick byte / 4096 s before it,
+    // otherwise byte milliseconds pass without a tick.
+    kMidnight = 15,
+    kEventKinds = 16,
+};
+// A text: a byte below 128 picks one of the model's special texts; from
+// 128 on, byte % 24 bytes follow and are the text.
+inline constexpr std::uint8_t kTextOfItsOwn = 144;
+
 // The three states of the commands, and a window in none of them.
 enum class EventModelState { Stopped, Running, Paused, Broken };
 
@@ -32,7 +60,8 @@ enum class EventModelState { Stopped, Running, Paused, Broken };
 //   up to the running time since Start, to single-precision rounding; and
 //   each player's used time is the running time he had the move.
 //
-// Running time is counted tick by tick, as the clock counts it: the
+// Running time is counted tick by tick, on the time of day as the clock
+// reads it (in single precision), as the clock counts it: the
 // stretch between two consecutive ticks is charged when the first of them
 // ran the accounts and the second runs them too or is the first paused tick
 // (which closes the segment of the player on move). So nobody is charged
@@ -68,6 +97,10 @@ private:
     void Step(Bytes& in);
     void Tick(double seconds);
     void PassTime(double seconds);
+    // The time of day as the clock reads it, and how far that has moved on
+    // since the previous tick's reading.
+    float Reading();
+    double SinceTickReading();
     // The commands as the model expects them to move the game.
     void StartOrEnd();
     void PauseOrContinue();
@@ -91,19 +124,21 @@ private:
     // The event just run was a tick that ran the accounts.
     bool tickRan_ = false;
     std::uint32_t expectedColour_ = 0;
-    // Time passed since the previous tick, whether it ran the accounts, the
-    // move area's colour then, and when the move area last changed colour
-    // after it.
+    // Time passed since the previous tick; that tick's reading, whether it
+    // ran the accounts and the move area's colour then; how far the reading
+    // had moved on from it when the move area last changed colour.
     double sinceTick_ = 0;
+    float readingAtTick_ = 0;
     bool lastTickRan_ = false;
     std::uint32_t colourAtTick_ = 0;
     double releasedSinceTick_ = 0;
     // Since the last Start: the running time charged, to both and to each
     // player, and the number of segment boundaries (hand-overs, pauses,
-    // continues) and midnights.
+    // continues) and of midnights.
     double charged_ = 0;
     double chargedTo_[2] = {0, 0};
     int boundaries_ = 0;
+    int midnights_ = 0;
     float lastUsed_[2] = {0, 0};
 };
 

@@ -6,11 +6,14 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "support/event_model.h"
+#include "support/event_seeds.h"
 
 namespace tavrolo::testing {
 namespace {
@@ -47,6 +50,23 @@ TEST(EventSequences, KeepEveryInvariantAfterEveryEvent) {
         events += model.Events();
     }
     EXPECT_GT(events, 1000u);
+}
+
+// The fuzzer starts from these games; each must keep every invariant.
+TEST(EventSequences, WholeGamesOfTheSeedCorpusKeepEveryInvariant) {
+    for (const EventSeed& seed : EventSeeds()) {
+        EventModel model;
+        EXPECT_EQ(model.Run(seed.bytes), "") << seed.name;
+    }
+}
+
+TEST(EventSequences, TheSeedCorpusInTheTreeIsWhatTheRecipesWrite) {
+    for (const EventSeed& seed : EventSeeds()) {
+        std::ifstream file(std::string(TAVROLO_EVENT_CORPUS) + "/" + seed.name, std::ios::binary);
+        ASSERT_TRUE(file) << seed.name << ": run write_event_seeds (docs/FUZZING.md)";
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+        EXPECT_EQ(bytes, seed.bytes) << seed.name << ": run write_event_seeds (docs/FUZZING.md)";
+    }
 }
 
 }  // namespace
