@@ -27,26 +27,11 @@ constexpr double kSecondDegrees = 360.0 / 60;
 constexpr double kMinuteToHourHand = 12;
 constexpr double kSecondToMinuteHand = 60;
 
-// No reading the tick itself writes comes near this many degrees: it takes
-// more than 33000 hours on the clock.
-constexpr double kOrdinaryReach = 1e6;
-
-// Anything can be typed into a readout. The hands must still land on the
-// face, with finite coordinates, at no extra cost. So a reading far outside
-// a clock's range is taken modulo one turn, which fmod does exactly for any
-// finite double, and a reading that overflowed to infinity (or to NaN, from
-// infinities of opposite sign) points the hand at 12 o'clock. Readings a
-// clock can show are left alone: the reduction would move the tiny off-axis
-// residues of a hand standing on an axis after its first turn.
-double OnTheFace(double degrees) {
-    if (!std::isfinite(degrees)) {
-        return 0;
-    }
-    if (std::fabs(degrees) > kOrdinaryReach) {
-        return std::fmod(degrees, 360);
-    }
-    return degrees;
-}
+// Anything can be typed into a readout. The angle formula gives finite
+// coordinates for every finite reading, however far outside a clock's range;
+// only a reading that overflowed to infinity (or to NaN, from infinities of
+// opposite sign) has no angle, and points the hand at 12 o'clock.
+double OnTheFace(double degrees) { return std::isfinite(degrees) ? degrees : 0; }
 
 // A player's clock-face readings in degrees, by hand, from the readout's
 // hours, minutes and seconds.

@@ -12,6 +12,7 @@
 #include "readouts/dials.h"
 #include "support/clock_fixture.h"
 #include "toolkit/picture_box.h"
+#include "toolkit/services.h"
 
 namespace tavrolo::testing {
 namespace {
@@ -204,14 +205,6 @@ TEST_F(DialHands, FollowTheReadoutTexts) {
          {-3.8, -6.582}},
         {"no number reads as zero", "", "", "", {0, -4.75}, {0, -6.65}, {0, -7.6}},
         {"text reads as zero", "x", "-", ".", {0, -4.75}, {0, -6.65}, {0, -7.6}},
-        // 6e21 degrees is 240 modulo a turn, 1e20 is 280.
-        {"far outside a clock's range",
-         "00",
-         "00",
-         "1000000000000000000000",
-         {0, -4.75},
-         {-6.549, -1.155},
-         {-6.582, 3.8}},
         {"overflow points to twelve", kHuge, kHuge, kHuge, {0, -4.75}, {0, -6.65}, {0, -7.6}},
         {"negative overflow points to twelve",
          "-" + kHuge,
@@ -249,9 +242,8 @@ TEST_F(DialHands, FollowTheReadoutTexts) {
     }
 }
 
-// The guard for odd readouts must leave every reading a clock can show
-// exactly as the plain conversion gives it, down to the tiny residues of a
-// hand on an axis.
+// The hands are the plain conversion of the readings, down to the tiny
+// residues of a hand on an axis, for every finite reading.
 float PlainX(double length, double degrees) {
     constexpr double kPi = 3.14159265358979;
     return static_cast<float>(length * std::cos(kPi / 180 * degrees - kPi / 2));
@@ -294,6 +286,30 @@ TEST_F(DialHands, OrdinaryReadoutsGiveExactlyThePlainConversion) {
             ASSERT_EQ(second.X2(), PlainX(0.8 * radius, s * 6.0)) << s;
             ASSERT_EQ(second.Y2(), PlainY(0.8 * radius, s * 6.0)) << s;
         }
+    }
+}
+
+// Far outside a clock's range, up to the largest a double holds, the angle
+// formula still gives finite tips, and the hands take them unreduced.
+TEST_F(DialHands, ReadingsFarOutsideAClocksRangeGiveThePlainConversion) {
+    const double radius = form.Variables().Radius;
+    const std::string large[] = {"1000001", "1000000000000000000000", "-" + std::string(300, '9'),
+                                 "1" + std::string(307, '0')};
+    for (const std::string& seconds : large) {
+        SCOPED_TRACE(seconds.substr(0, 24));
+        c.TnT1(0).SetText("00");
+        c.TnT1(1).SetText("00");
+        c.TnT1(2).SetText(seconds);
+        readouts::UpdateDials(c, form.Variables());
+        const double degrees = toolkit::TextToNumber(seconds) * 6;
+        ASSERT_TRUE(std::isfinite(degrees));
+        const Line& minute = c.LancW(1);
+        const Line& second = c.LancW(2);
+        EXPECT_TRUE(std::isfinite(second.X2()) && std::isfinite(second.Y2()));
+        EXPECT_EQ(second.X2(), PlainX(0.8 * radius, degrees));
+        EXPECT_EQ(second.Y2(), PlainY(0.8 * radius, degrees));
+        EXPECT_EQ(minute.X2(), PlainX(0.7 * radius, degrees / 60));
+        EXPECT_EQ(minute.Y2(), PlainY(0.7 * radius, degrees / 60));
     }
 }
 
