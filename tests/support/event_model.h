@@ -60,11 +60,11 @@ enum class EventModelState { Stopped, Running, Paused, Broken };
 //   up to the running time since Start, to single-precision rounding; and
 //   each player's used time is the running time he had the move.
 //
-// Running time is counted tick by tick, on the time of day as the clock
-// reads it (in single precision), as the clock counts it: the
-// stretch between two consecutive ticks is charged when the first of them
-// ran the accounts and the second runs them too or is the first paused tick
-// (which closes the segment of the player on move). So nobody is charged
+// Running time is counted tick by tick, as the clock counts it, on the time
+// of day as the clock reads it (in single precision): the stretch between
+// two consecutive ticks is charged when the first of them ran the accounts
+// and the second runs them too or is the first paused tick (which closes
+// the segment of the player on move). So nobody is charged
 // from Start to the first running tick, the stretch up to the first paused
 // tick is charged, and the stretch from Continue to the next tick is not.
 // A Start between two ticks begins a new count. A stretch goes to the
