@@ -38,7 +38,14 @@ CTimers::CTimers(toolkit::TimeOfDaySource& time)
     }
 }
 
-void CTimers::Form_Initialize() { readouts::ConstructDials(*c_, v_); }
+// The hands are set from the readouts before the window first shows, as
+// every tick will set them, so that the first frame drawn is already the
+// one the ticks keep; left on their design copy they would stand in one
+// stray line until the first tick.
+void CTimers::Form_Initialize() {
+    readouts::ConstructDials(*c_, v_);
+    readouts::UpdateDials(*c_, v_);
+}
 
 void CTimers::CTime_Timer() {
     clock_.Tick();

@@ -12,7 +12,8 @@ namespace tavrolo::readouts {
 void ConstructDials(window::CTimersControls& controls, clock::WindowVariables& variables);
 
 // Sets the hands of both dials from the six readout texts; the last step of
-// every tick, whether or not a game runs.
+// every tick, whether or not a game runs, and of the window's
+// initialisation, so that the hands never show their design place.
 void UpdateDials(window::CTimersControls& controls, const clock::WindowVariables& variables);
 
 }  // namespace tavrolo::readouts

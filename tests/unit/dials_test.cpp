@@ -9,10 +9,13 @@
 #include <vector>
 
 #include "clock/two_digits.h"
+#include "ctimers.h"
 #include "readouts/dials.h"
 #include "support/clock_fixture.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/services.h"
+#include "toolkit/time_of_day.h"
+#include "window/ctimers_controls.h"
 
 namespace tavrolo::testing {
 namespace {
@@ -128,9 +131,13 @@ TEST_F(DialConstruction, RingsFillTheDialAndLieBehindEverythingElse) {
 // A twips place in a 4575-twip dial box, in dial units.
 double DialUnits(double twips) { return twips * 20 / 4575 - 10; }
 
-TEST_F(DialConstruction, TheNewScaleLeavesTheDesignGraphicsWhereTheyWere) {
-    // Until the first tick the hands lie on their design copy, which the
-    // change of scale must not have moved on the screen.
+TEST(DialConstructionAlone, TheNewScaleLeavesTheDesignGraphicsWhereTheyWere) {
+    // The construction on its own leaves the hands on their design copy,
+    // which the change of scale must not have moved on the screen.
+    const auto made = window::CreateFromDesign();
+    window::CTimersControls& c = *made;
+    clock::WindowVariables variables;
+    readouts::ConstructDials(c, variables);
     for (std::int16_t e = 0; e < 3; ++e) {
         const Line& hand = c.LancW(e);
         EXPECT_NEAR(hand.X1(), DialUnits(1201), 1e-5) << e;
@@ -144,6 +151,61 @@ TEST_F(DialConstruction, TheNewScaleLeavesTheDesignGraphicsWhereTheyWere) {
     EXPECT_NEAR(c.CorBB.Top(), DialUnits(2280), 1e-5);
     EXPECT_NEAR(c.CorBB.Width(), 1935.0 * 20 / 4575, 1e-5);
     EXPECT_NEAR(c.CorBB.Height(), 1815.0 * 20 / 4575, 1e-5);
+}
+
+// Both ends of every hand, White's three then Black's.
+std::vector<float> HandEnds(const window::CTimersControls& c) {
+    std::vector<float> ends;
+    for (Player p : kPlayers) {
+        for (std::int16_t e = 0; e < 3; ++e) {
+            const Line& hand = c.Hands(p)(e);
+            ends.insert(ends.end(), {hand.X1(), hand.Y1(), hand.X2(), hand.Y2()});
+        }
+    }
+    return ends;
+}
+
+// The window's initialisation sets the hands from whatever the readouts
+// hold, so the window never shows them on their design copy, and the
+// first tick, with no game on, leaves every hand where it is.
+TEST(WindowInitialisation, SetsTheHandsFromTheReadoutsBeforeTheFirstTick) {
+    struct Case {
+        const char* name;
+        std::string hours, minutes, seconds;
+        Point hour, minute, second;
+    };
+    const Case cases[] = {
+        {"the design's readouts", "00", "00", "00", {0, -4.75}, {0, -6.65}, {0, -7.6}},
+        {"the worked example", "01", "30", "45", {3.359, -3.359}, {-0.522, 6.630}, {-7.6, 0}},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.name);
+        toolkit::FakeTimeOfDay time(36000);  // ten o'clock
+        CTimers form(time);
+        window::CTimersControls& c = form.Controls();
+        for (Player p : kPlayers) {
+            c.Readout(p)(0).SetText(k.hours);
+            c.Readout(p)(1).SetText(k.minutes);
+            c.Readout(p)(2).SetText(k.seconds);
+        }
+        form.Initialize();
+
+        const std::vector<float> placed = HandEnds(c);
+        std::vector<double> expected;
+        for (int dial = 0; dial < 2; ++dial) {
+            for (const Point& tip : {k.hour, k.minute, k.second}) {
+                expected.insert(expected.end(), {0, 0, tip.x, tip.y});
+            }
+        }
+        ASSERT_EQ(placed.size(), expected.size());
+        for (std::size_t i = 0; i < placed.size(); ++i) {
+            EXPECT_NEAR(placed[i], expected[i], kThreeDecimals) << "coordinate " << i;
+        }
+
+        time.Advance(0.1);
+        c.CTime.Fire();
+        EXPECT_EQ(HandEnds(c), placed);
+    }
 }
 
 // ---- Hands -----------------------------------------------------------------
@@ -353,6 +415,10 @@ TEST_F(DialHands, ShowTheReadoutsTheRunningTickHasJustWritten) {
 }
 
 TEST_F(DialHands, AreWrittenHandByHandWhiteBeforeBlack) {
+    // Readouts that move every hand, so that every write is seen.
+    for (Player p : kPlayers) {
+        Type(p, "01", "30", "45");
+    }
     std::vector<std::string> order;
     for (Player p : kPlayers) {
         for (std::int16_t e = 0; e < 3; ++e) {
