@@ -6,7 +6,9 @@
 Each run starts a fresh Xvfb with no window manager and one program in it,
 then measures:
   start-up   from just before fork/exec to the MapNotify of the program's
-             window, as seen by `xev -root -event substructure`;
+             window, as seen by `xev -root -event substructure`, to the
+             first frame drawn in it, and to the first complete frame: the
+             first frame that no later tick changes;
   stopped    CPU seconds over the measuring window with no game on;
   running    CPU seconds over the measuring window after a real click, by
              xdotool, on the Start button (the floor is clicked in the same
@@ -22,6 +24,7 @@ Builds nothing: give the two programs' paths, or build the release preset.
 import argparse
 import ctypes
 import ctypes.util
+import math
 import os
 import re
 import signal
@@ -43,10 +46,16 @@ TWIPS_PER_PIXEL = 15
 START_LEFT, START_TOP, START_WIDTH, START_HEIGHT = 120, 6960, 2535, 615
 
 # Highest ratio clock / floor that passes, per figure.
-TARGETS = {"stopped_cpu_s": 1.1, "running_cpu_s": 2.0, "peak_rss_mib": 1.15, "startup_ms": 1.2}
+TARGETS = {"stopped_cpu_s": 1.1, "running_cpu_s": 2.0, "peak_rss_mib": 1.15, "startup_ms": 1.2,
+           "first_complete_ms": 1.2}
+# Figures whose ratio is taken against another figure of the floor: the
+# clock's first complete frame against the floor's first frame, since the
+# floor's first frame is already its complete one.
+AGAINST = {"first_complete_ms": "first_frame_ms"}
 LABELS = {
     "startup_ms": "start-up to window mapped (ms)",
     "first_frame_ms": "start-up to first frame drawn (ms)",
+    "first_complete_ms": "start-up to first complete frame (ms)",
     "stopped_cpu_s": "CPU with no game on (s)",
     "running_cpu_s": "CPU with a countdown running (s)",
     "peak_rss_mib": "peak RSS, VmHWM (MiB)",
@@ -54,6 +63,10 @@ LABELS = {
     "server_running_cpu_s": "X server CPU, countdown running (s)",
 }
 MAP_TIMEOUT_S = 20
+# How long after the first frame the window is watched for changes. Five
+# ticks of the clock; the floor's label first changes a second after the
+# floor starts, well after this.
+STEADY_S = 0.5
 SAMPLE_S = 0.5
 
 
@@ -256,21 +269,36 @@ def cpu_over(seconds, *pids):
     return [cpu_between(b, seen) for b, seen in zip(before, latest)]
 
 
-def first_frame(snap, wid, width, height, timeout):
-    """Monotonic ns at which the window first shows more than one colour."""
+def frames(snap, wid, width, height, timeout):
+    """Monotonic ns of the first frame drawn, the first moment the window
+    shows more than one colour, and of the first complete frame: the start
+    of the stretch of unchanged pixels that lasts until STEADY_S after the
+    first frame. The pixels are read every millisecond."""
     deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
+    first = since = shown = None
+    while True:
         pixels = snap.grab(wid, 0, 0, width, height)
-        if pixels and pixels.count(pixels[:4]) * 4 != len(pixels):
-            return time.monotonic_ns()
+        now = time.monotonic_ns()
+        if first is None:
+            if pixels and pixels.count(pixels[:4]) * 4 != len(pixels):
+                first = since = now
+                shown = pixels
+            elif time.monotonic() > deadline:
+                raise RuntimeError("the window showed nothing")
+        else:
+            if pixels is not None and pixels != shown:
+                since = now
+                shown = pixels
+            if now - first >= STEADY_S * 1e9:
+                return first, since
         time.sleep(0.001)
-    raise RuntimeError("the window showed nothing")
 
 
 @dataclass
 class Run:
     startup_ms: float
     first_frame_ms: float
+    first_complete_ms: float
     stopped_cpu_s: float
     running_cpu_s: float
     peak_rss_mib: float
@@ -279,23 +307,31 @@ class Run:
     click_seen: object  # True, False, or None when it could not be looked at
 
 
-def measure_once(binary, seconds, settle, check_click, focus):
+def measure_once(binary, seconds, settle, check_click, focus, startup_only):
     server = Xvfb()
     watcher = MapWatcher(server.display)
     snap = Snapshot(server.display)
     env = dict(os.environ, DISPLAY=server.display, QT_QPA_PLATFORM="xcb")
     env.pop("WAYLAND_DISPLAY", None)
     proc = None
+    nan = float("nan")
     try:
         forked = time.monotonic_ns()
         proc = subprocess.Popen([str(binary)], env=env,
                                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         mapped, wid = watcher.wait_for(lambda w: window_pid(env, w) == proc.pid, MAP_TIMEOUT_S)
         startup_ms = (mapped - forked) / 1e6
-        first_frame_ms = float("nan")
+        first_frame_ms = first_complete_ms = nan
         if snap.available():
             w, h = window_size(env, wid)
-            first_frame_ms = (first_frame(snap, wid, w, h, MAP_TIMEOUT_S) - forked) / 1e6
+            first, complete = frames(snap, wid, w, h, MAP_TIMEOUT_S)
+            first_frame_ms = (first - forked) / 1e6
+            first_complete_ms = (complete - forked) / 1e6
+        if startup_only:
+            return Run(startup_ms, first_frame_ms, first_complete_ms, nan, nan,
+                       peak_rss_mib(proc.pid), nan, nan, None)
+        # Only now: a focused text box's cursor blinks, and no frame would
+        # stay complete.
         if focus:
             x(env, "xdotool", "windowfocus", "--sync", str(wid))
 
@@ -315,8 +351,8 @@ def measure_once(binary, seconds, settle, check_click, focus):
         running, server_running = cpu_over(seconds, proc.pid, server.proc.pid)
         if proc.poll() is not None:
             raise RuntimeError(f"{binary} ended during the run")
-        return Run(startup_ms, first_frame_ms, stopped, running, peak_rss_mib(proc.pid), server_stopped,
-                   server_running, click_seen)
+        return Run(startup_ms, first_frame_ms, first_complete_ms, stopped, running,
+                   peak_rss_mib(proc.pid), server_stopped, server_running, click_seen)
     finally:
         if proc is not None:
             stop(proc)
@@ -325,21 +361,16 @@ def measure_once(binary, seconds, settle, check_click, focus):
         server.close()
 
 
-def measure(name, binary, runs, seconds, settle, check_click, focus):
-    results = []
-    for i in range(runs):
-        r = measure_once(binary, seconds, settle, check_click, focus)
-        print(f"  {name} run {i + 1}: start-up {r.startup_ms:.1f} ms "
-              f"(first frame {r.first_frame_ms:.1f} ms), "
-              f"stopped {r.stopped_cpu_s:.4f} s, running {r.running_cpu_s:.4f} s, "
-              f"VmHWM {r.peak_rss_mib:.1f} MiB, X server {r.server_stopped_cpu_s:.4f} / "
-              f"{r.server_running_cpu_s:.4f} s"
-              + ("" if r.click_seen is None else f", Start click seen: {r.click_seen}"),
-              flush=True)
-        results.append(r)
-    medians = {k: statistics.median(getattr(r, k) for r in results) for k in LABELS}
-    clicks = [r.click_seen for r in results]
-    return medians, clicks
+def report(name, i, r):
+    line = (f"  {name} run {i + 1}: mapped {r.startup_ms:.1f} ms, first frame "
+            f"{r.first_frame_ms:.1f} ms, first complete frame {r.first_complete_ms:.1f} ms")
+    if not math.isnan(r.stopped_cpu_s):
+        line += (f", stopped {r.stopped_cpu_s:.4f} s, running {r.running_cpu_s:.4f} s, "
+                 f"X server {r.server_stopped_cpu_s:.4f} / {r.server_running_cpu_s:.4f} s")
+    line += f", VmHWM {r.peak_rss_mib:.1f} MiB"
+    if r.click_seen is not None:
+        line += f", Start click seen: {r.click_seen}"
+    print(line, flush=True)
 
 
 def main():
@@ -354,6 +385,8 @@ def main():
                    help="give each window the input focus once it maps, as a window manager "
                         "would; without one the window is never active and no text cursor "
                         "blinks")
+    p.add_argument("--startup-only", action="store_true",
+                   help="measure the start-up alone, without the CPU windows and the click")
     p.add_argument("--floor-only", action="store_true",
                    help="measure the floor alone, e.g. to check the method")
     args = p.parse_args()
@@ -365,14 +398,22 @@ def main():
         if not os.access(path, os.X_OK):
             sys.exit(f"no program at {path}; build the release preset or give its path")
 
-    print(f"{args.runs} run(s) each, {args.seconds:g} s per CPU window, "
-          f"{args.settle:g} s settling" + (", windows focused" if args.focus else ""),
-          flush=True)
-    figures = {}
-    for name, path, check_click in programs:
-        figures[name], clicks = measure(name, path, args.runs, args.seconds, args.settle,
-                                        check_click, args.focus)
-        if check_click and False in clicks:
+    what = ("start-up only" if args.startup_only else
+            f"{args.seconds:g} s per CPU window, {args.settle:g} s settling")
+    print(f"{args.runs} run(s) each, the programs in turn, {what}"
+          + (", windows focused" if args.focus else ""), flush=True)
+    # The programs take turns, so that both see the same load on the machine.
+    results = {name: [] for name, _, _ in programs}
+    for i in range(args.runs):
+        for name, path, check_click in programs:
+            r = measure_once(path, args.seconds, args.settle, check_click, args.focus,
+                             args.startup_only)
+            report(name, i, r)
+            results[name].append(r)
+    figures = {name: {k: statistics.median(getattr(r, k) for r in runs) for k in LABELS}
+               for name, runs in results.items()}
+    for name, _, check_click in programs:
+        if check_click and False in (r.click_seen for r in results[name]):
             print(f"  WARNING: the Start click changed nothing on {name} in some runs; "
                   "its running figure may be a stopped one", flush=True)
 
@@ -383,16 +424,21 @@ def main():
     print(f"{'median':38} {'tavrolo':>10} {'floor':>10} {'ratio':>7} {'target':>7}")
     for key, label in LABELS.items():
         f = floor[key]
+        if math.isnan(f):
+            continue
         if clock is None:
             print(f"{label:38} {'-':>10} {f:10.4f}")
             continue
         t = clock[key]
-        ratio = t / f if f > 0 else float("inf")
+        base = floor[AGAINST.get(key, key)]
+        ratio = t / base if base > 0 else float("inf")
         line = f"{label:38} {t:10.4f} {f:10.4f} {ratio:7.2f}"
         if key in TARGETS:
             ok = ratio <= TARGETS[key]
             failed |= not ok
             line += f" {'<= ' + format(TARGETS[key], 'g'):>7} {'PASS' if ok else 'FAIL'}"
+        if key in AGAINST:
+            line += f"  (ratio against the floor's {LABELS[AGAINST[key]].split(' (')[0]})"
         print(line)
     return 1 if failed else 0
 
