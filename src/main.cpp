@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
+#include <QImageReader>
+#include <QSize>
 #include <QString>
 
 #include "ctimers.h"
@@ -18,13 +20,24 @@ QString ToQString(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Qt on X11 hands the window manager the window icon's sizes up to this
+// many pixels and drops the rest.
+constexpr int kLargestWindowIcon = 128;
+
 // The icon as rendered for each size from the drawing the desktop shows
-// for the program (data/tavrolo.svg).
+// for the program (data/tavrolo.svg). Every image added is decoded at once,
+// before the window can show, so a size the window system never receives
+// is not added: it would only hold up the first frame. Reading an image's
+// size reads its header alone.
 QIcon ClockIcon() {
     QIcon icon;
     QDirIterator it(QStringLiteral(":/icon"), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        icon.addFile(it.next());
+        const QString file = it.next();
+        const QSize size = QImageReader(file).size();
+        if (size.width() <= kLargestWindowIcon && size.height() <= kLargestWindowIcon) {
+            icon.addFile(file, size);
+        }
     }
     return icon;
 }

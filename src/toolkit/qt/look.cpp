@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/qt/look.h"
 
+#include <QFontDatabase>
 #include <QStringList>
 #include <cmath>
 #include <map>
@@ -18,6 +19,16 @@ constexpr double kPointsPerInch = 72;
 const std::map<QString, QString> kMetricCompatible = {
     {QStringLiteral("Courier New"), QStringLiteral("Liberation Mono")},
 };
+
+// Whether a face is installed, asked once per face.
+bool Installed(const QString& family) {
+    static std::map<QString, bool> known;
+    const auto [it, asked] = known.try_emplace(family, false);
+    if (asked) {
+        it->second = QFontDatabase::hasFamily(family);
+    }
+    return it->second;
+}
 
 }  // namespace
 
@@ -47,10 +58,18 @@ QFont ToQFont(const Font& font) {
     const QString name = QString::fromStdString(font.name);
     QFont q(name);
     // Where the named face is missing, its metric-compatible stand-in keeps
-    // every text at its designed width, whatever fontconfig would pick.
+    // every text at its designed width, whatever fontconfig would pick. The
+    // stand-in is then the only face asked for: asking for a face that is
+    // not there first fails to match, then has fontconfig rank every font on
+    // the machine for a fallback, all before the window can draw its first
+    // frame.
     const auto standIn = kMetricCompatible.find(name);
     if (standIn != kMetricCompatible.end()) {
-        q.setFamilies({name, standIn->second});
+        if (Installed(name)) {
+            q.setFamilies({name, standIn->second});
+        } else {
+            q.setFamilies({standIn->second});
+        }
     }
     q.setPixelSize(static_cast<int>(std::lround(font.pointSize * kDesignDpi / kPointsPerInch)));
     q.setBold(font.bold);
