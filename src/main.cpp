@@ -5,9 +5,13 @@
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
+#include <QImage>
 #include <QImageReader>
+#include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <future>
+#include <vector>
 
 #include "ctimers.h"
 #include "toolkit/qt/window_backing.h"
@@ -24,20 +28,27 @@ QString ToQString(std::string_view text) {
 // many pixels and drops the rest.
 constexpr int kLargestWindowIcon = 128;
 
-// The icon as rendered for each size from the drawing the desktop shows
-// for the program (data/tavrolo.svg). Every image added is decoded at once,
-// before the window can show, so a size the window system never receives
-// is not added: it would only hold up the first frame. Reading an image's
-// size reads its header alone.
-QIcon ClockIcon() {
-    QIcon icon;
+// The icon's images as rendered for each size from the drawing the desktop
+// shows for the program (data/tavrolo.svg), decoded; a size the window
+// system never receives is left out. Reading an image's size reads its
+// header alone.
+std::vector<QImage> DecodeIconImages() {
+    std::vector<QImage> images;
     QDirIterator it(QStringLiteral(":/icon"), QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
-        const QString file = it.next();
-        const QSize size = QImageReader(file).size();
+        QImageReader reader(it.next());
+        const QSize size = reader.size();
         if (size.width() <= kLargestWindowIcon && size.height() <= kLargestWindowIcon) {
-            icon.addFile(file, size);
+            images.push_back(reader.read());
         }
+    }
+    return images;
+}
+
+QIcon IconOf(const std::vector<QImage>& images) {
+    QIcon icon;
+    for (const QImage& image : images) {
+        icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
 }
@@ -51,13 +62,17 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(ToQString(texts::kVersion));
     app.setProperty("applicationDescription", ToQString(texts::kDescription));
     QApplication::setDesktopFileName(QStringLiteral(TAVROLO_APP_ID));
-    QApplication::setWindowIcon(ClockIcon());
+    // The window takes its icon when it is first shown. Decoding the images
+    // on a thread of their own while the window is built keeps them off the
+    // way to the first frame.
+    std::future<std::vector<QImage>> iconImages = std::async(std::launch::async, DecodeIconImages);
 
     tavrolo::toolkit::MonotonicTimeOfDay time;
     tavrolo::CTimers form(time);
     tavrolo::toolkit::qt::WindowBacking backing(form.Controls().CTimers);
     // The window initialises before it shows and before the timer first fires.
     form.Initialize();
+    QApplication::setWindowIcon(IconOf(iconImages.get()));
     backing.Show();
     return QApplication::exec();
 }
