@@ -23,10 +23,10 @@ using qt_testing::kWhite;
 using toolkit::qt::PictureBoxWidget;
 using window::Player;
 
-// Dial units from the centre: the hour hand is 4 pixels wide, the long tick
-// at 12 o'clock starts at 6.65.
+// Dial units from the centre, short of the long ticks, which start at 6.65.
 constexpr double kInsideTheTicks = 6.3;
-constexpr int kHourHandHalfWidth = 4;
+// Pixels from the centre, clear of the 4-pixel hour hand's sides and end.
+constexpr int kClearOfTheCentre = 4;
 
 QRgb DefaultGraphicsColour() { return QGuiApplication::palette().color(QPalette::Text).rgb(); }
 
@@ -86,11 +86,11 @@ private slots:
         const int reach = static_cast<int>(kInsideTheTicks * mapping.m11());
 
         // All three hands stand on the centre column, straight up.
-        for (int dy = kHourHandHalfWidth; dy <= reach; ++dy) {
+        for (int dy = kClearOfTheCentre; dy <= reach; ++dy) {
             QCOMPARE(dial.pixel(centre.x(), centre.y() - dy), hands);
         }
         // Down, left and right of the centre, inside the ticks: bare face.
-        for (int d = kHourHandHalfWidth; d <= reach; ++d) {
+        for (int d = kClearOfTheCentre; d <= reach; ++d) {
             QCOMPARE(dial.pixel(centre.x(), centre.y() + d), face);
             QCOMPARE(dial.pixel(centre.x() - d, centre.y()), face);
             QCOMPARE(dial.pixel(centre.x() + d, centre.y()), face);
