@@ -6,6 +6,7 @@
 
 #include "clock/game_clock.h"
 #include "clock/limit_check.h"
+#include "toolkit/picture_box.h"
 #include "window/texts.h"
 
 namespace tavrolo::clock {
@@ -15,8 +16,8 @@ namespace {
 using toolkit::colors::kBlack;
 using toolkit::colors::kWhite;
 
-constexpr std::int16_t kLeftButton = 1;
-constexpr std::int16_t kRightButton = 2;
+constexpr std::int16_t kLeftButton = toolkit::PictureBox::kLeftButton;
+constexpr std::int16_t kRightButton = toolkit::PictureBox::kRightButton;
 
 }  // namespace
 

@@ -36,6 +36,12 @@ float ADayEarlier(float stamp) {
                            : rounded;
 }
 
+// The move area's colour says who is on move: pure white is White, any
+// other colour Black.
+bool WhiteOnMove(const window::CTimersControls& c) {
+    return c.AreaMossa.BackColor() == toolkit::colors::kWhite;
+}
+
 }  // namespace
 
 void GameClock::Tick() {
@@ -127,14 +133,14 @@ void GameClock::CloseSegmentForPause(float now, const Reading& reading) {
     // The game pauses at this tick, so a release since the previous running
     // tick was made while the clock ran: it ends the mover's segment there,
     // and the rest of the stretch up to this tick is the other player's.
-    HandOverAtRelease(now, reading, c_.AreaMossa.BackColor() == toolkit::colors::kWhite);
+    HandOverAtRelease(now, reading, WhiteOnMove(c_));
     PlayerAccount& onMove = v_.Account(tick_.OnMoveW ? Player::White : Player::Black);
     onMove.Bank = Sum(onMove.Bank, static_cast<double>(now) - tick_.TurnStart);
     tick_.TurnStart = 0;
 }
 
 void GameClock::ChargePlayerOnMove(float now, const Reading& reading) {
-    const bool whiteOnMove = c_.AreaMossa.BackColor() == toolkit::colors::kWhite;
+    const bool whiteOnMove = WhiteOnMove(c_);
     const Player p = whiteOnMove ? Player::White : Player::Black;
     PlayerAccount& mover = v_.Account(p);
 

@@ -48,6 +48,11 @@ public:
     // box has its design size and before anything is placed inside it.
     void ResetScaleToTwips();
 
+    // The button codes of the mouse-up event for the two main buttons; other
+    // buttons give other codes.
+    static constexpr std::int16_t kLeftButton = 1;
+    static constexpr std::int16_t kRightButton = 2;
+
     // Mouse-up: the button (1 left, 2 right, other codes for other buttons),
     // the shift state and the place in the box's scale. The button is passed
     // by reference: the handler may rewrite it for its own use.

@@ -2,17 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/move_keys.h"
 
+#include "toolkit/picture_box.h"
+
 namespace tavrolo::window {
 
-namespace {
-
-constexpr std::int16_t kLeftButton = 1;
-constexpr std::int16_t kRightButton = 2;
-
-}  // namespace
-
 std::int16_t ButtonOfShift(toolkit::Key key) {
-    return key == toolkit::Key::RightShift ? kRightButton : kLeftButton;
+    using toolkit::PictureBox;
+    return key == toolkit::Key::RightShift ? PictureBox::kRightButton : PictureBox::kLeftButton;
 }
 
 Side SideEndingMove(Player onMove, bool swapped) {

@@ -23,8 +23,8 @@ const std::map<QString, QString> kMetricCompatible = {
 // Whether a face is installed, asked once per face.
 bool Installed(const QString& family) {
     static std::map<QString, bool> known;
-    const auto [it, asked] = known.try_emplace(family, false);
-    if (asked) {
+    const auto [it, firstAsked] = known.try_emplace(family, false);
+    if (firstAsked) {
         it->second = QFontDatabase::hasFamily(family);
     }
     return it->second;
