@@ -15,6 +15,7 @@
 namespace tavrolo {
 namespace {
 
+using qt_testing::DefaultGraphicsColour;
 using qt_testing::kBlack;
 using qt_testing::kLightGrey;
 using qt_testing::kWhite;
@@ -26,8 +27,6 @@ constexpr double kInsideTheTicks = 6.3;
 constexpr double kOnTheLongTicks = 8.0;
 constexpr double kBeyondTheTicks = 9.1;
 constexpr double kRingRadius = 9.5;
-
-QRgb DefaultGraphicsColour() { return QGuiApplication::palette().color(QPalette::Text).rgb(); }
 
 class DialPixelsTest : public testing::ShownWindowTest {
     Q_OBJECT

@@ -18,6 +18,7 @@
 namespace tavrolo {
 namespace {
 
+using qt_testing::DefaultGraphicsColour;
 using qt_testing::kBlack;
 using qt_testing::kWhite;
 using toolkit::qt::PictureBoxWidget;
@@ -27,8 +28,6 @@ using window::Player;
 constexpr double kInsideTheTicks = 6.3;
 // Pixels from the centre, clear of the 4-pixel hour hand's sides and end.
 constexpr int kClearOfTheCentre = 4;
-
-QRgb DefaultGraphicsColour() { return QGuiApplication::palette().color(QPalette::Text).rgb(); }
 
 // Counts every widget's paint events from before the window exists.
 class PaintCounter final : public QObject {

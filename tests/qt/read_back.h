@@ -6,7 +6,9 @@
 // it was last painted, and the controls that widgets show.
 #include <QColor>
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPalette>
 #include <QScreen>
 #include <QWidget>
 #include <string>
@@ -21,6 +23,11 @@ inline constexpr QRgb kBlack = qRgb(0, 0, 0);
 inline constexpr QRgb kGreen = qRgb(0, 255, 0);
 inline constexpr QRgb kRed = qRgb(255, 0, 0);
 inline constexpr QRgb kLightGrey = qRgb(0xC0, 0xC0, 0xC0);
+// Lines and shape outlines without a colour of their own, as on White's
+// dial, take the desktop's window text colour.
+inline QRgb DefaultGraphicsColour() {
+    return QGuiApplication::palette().color(QPalette::Text).rgb();
+}
 
 // Runs what the model's writes have scheduled: posted updates, paints.
 inline void Settle() { QCoreApplication::processEvents(); }
