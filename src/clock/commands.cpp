@@ -38,10 +38,14 @@ void GameClock::AreaMossa_MouseUp(std::int16_t& button) {
 }
 
 void GameClock::HandOver(toolkit::Color nextOnMove) {
-    // The colour is written before the stamp; the tick acts on the colour the
-    // next time it runs the accounts, whatever the state of the game.
+    const auto release = static_cast<float>(time_.SecondsSinceMidnight());
+    // The tick charges the hand-over this one ends before its stamp is
+    // replaced. The colour is written before the stamp; the tick acts on the
+    // colour the next time it runs the accounts, whatever the state of the
+    // game.
+    SettleHandOver(release);
     c_.AreaMossa.SetBackColor(nextOnMove);
-    v_.LastMove = static_cast<float>(time_.SecondsSinceMidnight());
+    v_.LastMove = release;
 }
 
 void GameClock::CbAvvia_Click() {

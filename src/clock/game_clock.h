@@ -45,19 +45,30 @@ private:
         bool midnight = false;
         // The previous tick's time of day, as it read it.
         float previousTimeOfDay = 0;
-        // The previous tick's timestamp, in this tick's day.
-        double previousTick = 0;
+        // The previous reading's timestamp, in this reading's day.
+        double previousReading = 0;
         bool previousTickRan = false;
     };
 
     // The move area turns to `nextOnMove` and the release is stamped.
     void HandOver(toolkit::Color nextOnMove);
     void SetLimits();
+    // The tick's reading: ReadTimeOfDay, and whether this tick runs the
+    // accounts.
     Reading TakeReading(float timeOfDay);
+    // Counts a midnight passed since the previous reading, the tick's or a
+    // settled hand-over's, and keeps `timeOfDay` as the latest reading.
+    Reading ReadTimeOfDay(float timeOfDay);
+    // Called by the move area before it stamps a hand-over: a hand-over
+    // still pending since the previous tick is charged now, at its own
+    // release, so that however many hand-overs fall between two ticks each
+    // stretch from one release to the next goes to the player on move
+    // during it, and only the latest release is ever pending.
+    void SettleHandOver(float timeOfDay);
     double HandOverMoment(float now, const Reading& reading) const;
-    // A hand-over made since the previous tick while the clock ran: closes
-    // the other player's segment at the release and starts the mover's
-    // there. Whether there was one.
+    // A hand-over made since the previous reading while the clock ran:
+    // closes the other player's segment at the release and starts the
+    // mover's there. Whether there was one.
     bool HandOverAtRelease(float now, const Reading& reading, bool whiteOnMove);
     void CloseSegmentForPause(float now, const Reading& reading);
     void ChargePlayerOnMove(float now, const Reading& reading);

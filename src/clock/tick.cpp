@@ -69,10 +69,16 @@ void GameClock::Tick() {
 }
 
 GameClock::Reading GameClock::TakeReading(float timeOfDay) {
+    const Reading reading = ReadTimeOfDay(timeOfDay);
+    tick_.PreviousTickRan = v_.Running;
+    return reading;
+}
+
+GameClock::Reading GameClock::ReadTimeOfDay(float timeOfDay) {
     Reading reading;
     reading.midnight = timeOfDay < tick_.PreviousTimeOfDay;
     reading.previousTimeOfDay = tick_.PreviousTimeOfDay;
-    reading.previousTick = tick_.PreviousTimeOfDay;
+    reading.previousReading = tick_.PreviousTimeOfDay;
     reading.previousTickRan = tick_.PreviousTickRan;
     if (reading.midnight) {
         // Counted in every state, so that a midnight inside a pause or before
@@ -83,11 +89,21 @@ GameClock::Reading GameClock::TakeReading(float timeOfDay) {
             // itself and come out as 0 here.
             tick_.TurnStart = SetStamp(ADayEarlier(tick_.TurnStart));
         }
-        reading.previousTick -= kSecondsPerDay;
+        reading.previousReading -= kSecondsPerDay;
     }
     tick_.PreviousTimeOfDay = timeOfDay;
-    tick_.PreviousTickRan = v_.Running;
     return reading;
+}
+
+void GameClock::SettleHandOver(float timeOfDay) {
+    // Only a hand-over since a tick that ran the accounts has a stretch to
+    // charge; one made while paused or stopped waits for the first running
+    // tick, as it always has.
+    const bool whiteOnMove = WhiteOnMove(c_);
+    if (!tick_.PreviousTickRan || tick_.OnMoveW == whiteOnMove) {
+        return;
+    }
+    HandOverAtRelease(timeOfDay, ReadTimeOfDay(timeOfDay), whiteOnMove);
 }
 
 double GameClock::HandOverMoment(float now, const Reading& reading) const {
@@ -96,9 +112,9 @@ double GameClock::HandOverMoment(float now, const Reading& reading) const {
         // Released in the last moments of the day that has just ended.
         release -= kSecondsPerDay;
     }
-    // Inside the stretch the clock has run since the previous tick, so that
-    // no moment of a pause or of a stopped clock is ever charged.
-    const double earliest = std::max(reading.previousTick, static_cast<double>(tick_.TurnStart));
+    // Inside the stretch the clock has run since the previous reading, so
+    // that no moment of a pause or of a stopped clock is ever charged.
+    const double earliest = std::max(reading.previousReading, static_cast<double>(tick_.TurnStart));
     return std::min(std::max(release, earliest), static_cast<double>(now));
 }
 

@@ -65,8 +65,9 @@ struct TickState {
     float TurnStart = 0;
     // Midnights counted since start-up, whatever the state of the game.
     std::int32_t Days = 0;
-    // The time of day the previous tick read. The time source only moves
-    // forwards, so a lower reading means midnight has passed.
+    // The time of day the previous tick, or a hand-over settled since, read.
+    // The time source only moves forwards, so a lower reading means midnight
+    // has passed.
     float PreviousTimeOfDay = 0;
     // The previous tick ran the accounts: a hand-over since then happened
     // while the clock was running and is charged to the moment of release.

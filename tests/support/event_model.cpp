@@ -17,7 +17,6 @@ namespace {
 
 using toolkit::colors::kBlack;
 using toolkit::colors::kWhite;
-using window::Player;
 namespace texts = window::texts;
 
 constexpr double kDay = 86400;
@@ -76,9 +75,17 @@ std::string Expected(float shown) {
            ReadoutText(static_cast<double>(seconds % 60));
 }
 
-std::string Shown(window::CTimersControls& c, Player p) {
+std::string Shown(window::CTimersControls& c, window::Player p) {
     auto& boxes = c.Readout(p);
     return boxes(0).Text() + " " + boxes(1).Text() + " " + boxes(2).Text();
+}
+
+// `shift` pressed, then whatever `between` does, then `shift` released.
+template <typename Between>
+void HoldShift(toolkit::Window& window, toolkit::Key shift, Between between) {
+    window.UserKeyPress(shift, false);
+    between();
+    window.UserKeyRelease(shift, false);
 }
 
 const char* Name(EventModelState state) {
@@ -110,7 +117,6 @@ private:
 EventModel::EventModel() : time_(36000), form_(time_), c_(form_.Controls()) {
     form_.Initialize();
     expectedColour_ = c_.AreaMossa.BackColor();
-    colourAtTick_ = expectedColour_;
 }
 
 std::string EventModel::Run(std::span<const std::uint8_t> bytes) {
@@ -145,6 +151,7 @@ bool EventModel::LimitsCanBeTimed() const {
 void EventModel::StartOrEnd() {
     if (state_ == State::Running) {
         state_ = State::Stopped;
+        lastTickRan_ = false;
     } else if (state_ == State::Stopped && LimitsCanBeTimed()) {
         state_ = State::Running;
         // Nobody is charged from Start to the first running tick.
@@ -192,24 +199,10 @@ void EventModel::Step(Bytes& in) {
         case kRelease:
         case kRelease + 1: {
             const std::uint8_t pick = in.Byte();
-            std::int16_t button = pick < 224 ? static_cast<std::int16_t>(pick % 2 + 1)
-                                             : kOtherButtons[pick % std::size(kOtherButtons)];
+            const std::int16_t button = pick < 224 ? static_cast<std::int16_t>(pick % 2 + 1)
+                                                   : kOtherButtons[pick % std::size(kOtherButtons)];
             what << "release button " << button;
-            // With the sides swapped the two buttons change roles.
-            std::int16_t meant = button;
-            if (c_.CkSwap.Value() == 1 && (button == 1 || button == 2)) {
-                meant = static_cast<std::int16_t>(3 - button);
-            }
-            if (expectedColour_ == kWhite && meant == 1) {
-                expectedColour_ = kBlack;
-            } else if (expectedColour_ == kBlack && meant == 2) {
-                expectedColour_ = kWhite;
-            }
-            if (expectedColour_ != c_.AreaMossa.BackColor()) {
-                ++boundaries_;
-                releasedSinceTick_ = SinceTickReading();
-            }
-            c_.AreaMossa.UserMouseUp(button, 0, 100, 100);
+            Release(button);
             break;
         }
         case kTypeLimit: {
@@ -252,6 +245,12 @@ void EventModel::Step(Bytes& in) {
             Tick(step);
             break;
         }
+        case kBurst:
+            Burst(in, what);
+            break;
+        case kShiftKeys:
+            PressShiftKeys(in.Byte() % 6, what);
+            break;
         default: {
             const std::uint8_t pick = in.Byte();
             // At midnight already, the next one is a day away: no tick.
@@ -277,6 +276,114 @@ void EventModel::Step(Bytes& in) {
     }
 }
 
+void EventModel::Burst(Bytes& in, std::ostream& what) {
+    what << "burst:";
+    for (int inputs = in.Byte() % 7 + 2; inputs > 0; --inputs) {
+        const std::uint8_t input = in.Byte();
+        const double step = (input >> 3) / 1000.0;
+        PassTime(step);
+        what << " after " << step << " s";
+        const bool left = LeftEndsTheMove();
+        const int kind = input % 8;
+        if (kind < kOwnShift) {
+            what << " own button";
+            Release(left ? 1 : 2);
+        } else if (kind < kOtherButton) {
+            what << " own Shift";
+            Tap(left ? toolkit::Key::LeftShift : toolkit::Key::RightShift);
+        } else if (kind == kOtherButton) {
+            what << " other button";
+            Release(left ? 2 : 1);
+        } else if (kind == kOtherShift) {
+            what << " other Shift";
+            Tap(left ? toolkit::Key::RightShift : toolkit::Key::LeftShift);
+        } else {
+            const std::int16_t button = kOtherButtons[(input >> 3) % std::size(kOtherButtons)];
+            what << " button " << button;
+            Release(button);
+        }
+        what << ',';
+    }
+}
+
+void EventModel::PressShiftKeys(std::uint8_t sequence, std::ostream& what) {
+    using toolkit::Key;
+    toolkit::Window& window = c_.CTimers;
+    switch (sequence) {
+        case kLeftTap:
+        case kRightTap: {
+            const Key key = sequence == kLeftTap ? Key::LeftShift : Key::RightShift;
+            what << "tap " << (sequence == kLeftTap ? "left" : "right") << " Shift";
+            Tap(key);
+            return;
+        }
+        case kLeftTapRepeated:
+            what << "hold left Shift until it repeats";
+            ExpectRelease(1);
+            window.UserKeyPress(Key::LeftShift, false);
+            window.UserKeyPress(Key::LeftShift, true);
+            window.UserKeyRelease(Key::LeftShift, true);
+            window.UserKeyPress(Key::LeftShift, true);
+            window.UserKeyRelease(Key::LeftShift, false);
+            return;
+        case kCapitalLetter:
+            what << "type a capital letter with left Shift";
+            return HoldShift(window, Key::LeftShift, [&window] {
+                window.UserKeyPress(Key::Other, false);
+                window.UserKeyRelease(Key::Other, false);
+            });
+        case kShiftClick:
+            what << "click with right Shift held";
+            return HoldShift(window, Key::RightShift, [&window] {
+                window.UserMouseButton();
+                window.UserMouseButton();
+            });
+        default:
+            what << "lose the keyboard with left Shift held";
+            return HoldShift(window, Key::LeftShift, [&window] { window.UserKeyboardLost(); });
+    }
+}
+
+bool EventModel::LeftEndsTheMove() const {
+    return (expectedColour_ == kWhite) != (c_.CkSwap.Value() == 1);
+}
+
+void EventModel::Release(std::int16_t button) {
+    ExpectRelease(button);
+    c_.AreaMossa.UserMouseUp(button, 0, 100, 100);
+}
+
+void EventModel::Tap(toolkit::Key key) {
+    // Each Shift stands for the mouse button on its side.
+    ExpectRelease(key == toolkit::Key::LeftShift ? 1 : 2);
+    c_.CTimers.UserKeyPress(key, false);
+    c_.CTimers.UserKeyRelease(key, false);
+}
+
+void EventModel::ExpectRelease(std::int16_t button) {
+    // With the sides swapped the two buttons change roles.
+    std::int16_t meant = button;
+    if (c_.CkSwap.Value() == 1 && (button == 1 || button == 2)) {
+        meant = static_cast<std::int16_t>(3 - button);
+    }
+    const std::uint32_t before = expectedColour_;
+    if (before == kWhite && meant == 1) {
+        expectedColour_ = kBlack;
+    } else if (before == kBlack && meant == 2) {
+        expectedColour_ = kWhite;
+    }
+    if (expectedColour_ == before) {
+        return;
+    }
+    // The move changes hands here: the stretch since the latest tick or
+    // hand-over was the previous mover's, if the clock was running.
+    ++boundaries_;
+    if (lastTickRan_) {
+        chargedTo_[before == kWhite ? 0 : 1] += Since(readingAtMark_);
+    }
+    readingAtMark_ = Reading();
+}
+
 void EventModel::PassTime(double seconds) {
     // The clock cannot tell two midnights between ticks from one: keep
     // every stretch between ticks below a day, as a 100 ms timer does.
@@ -287,33 +394,25 @@ void EventModel::PassTime(double seconds) {
 
 float EventModel::Reading() { return static_cast<float>(time_.SecondsSinceMidnight()); }
 
-double EventModel::SinceTickReading() {
-    const double since = static_cast<double>(Reading()) - readingAtTick_;
+double EventModel::Since(float reading) {
+    const double since = static_cast<double>(Reading()) - reading;
     return since < 0 ? since + kDay : since;
 }
 
 void EventModel::Tick(double seconds) {
     PassTime(seconds);
     // The stretch since the previous tick is charged when that tick ran the
-    // accounts and this one runs them too or is the first paused tick. It
-    // goes to the player on move at the previous tick, up to the last
-    // release since then if that handed the move over, the rest to the other.
-    const double stretch = SinceTickReading();
-    if (lastTickRan_ && state_ != State::Stopped) {
-        charged_ += stretch;
-        const int before = colourAtTick_ == kWhite ? 0 : 1;
-        if (expectedColour_ == colourAtTick_) {
-            chargedTo_[before] += stretch;
-        } else {
-            chargedTo_[before] += releasedSinceTick_;
-            chargedTo_[1 - before] += stretch - releasedSinceTick_;
-        }
+    // accounts and no End or Start came since; its part since the latest
+    // hand-over goes to the player on move.
+    if (lastTickRan_) {
+        charged_ += Since(readingAtTick_);
+        chargedTo_[expectedColour_ == kWhite ? 0 : 1] += Since(readingAtMark_);
     }
     if (Reading() < readingAtTick_) {
         ++midnights_;
     }
-    colourAtTick_ = expectedColour_;
     readingAtTick_ = Reading();
+    readingAtMark_ = readingAtTick_;
     sinceTick_ = 0;
     lastTickRan_ = state_ == State::Running;
     tickRan_ = lastTickRan_;
@@ -379,13 +478,20 @@ std::string EventModel::CheckReadouts() {
     for (Player p : {Player::White, Player::Black}) {
         const clock::PlayerAccount& a = v.Account(p);
         float shown = a.Used;
+        // Counting up there is no countdown figure, and the readouts keep
+        // their neutral colours.
+        float rest = 0;
         if (countdown) {
             const float r = static_cast<float>(static_cast<double>(a.Limit) - a.Used);
-            const float rest = r > 0 ? r : static_cast<float>(static_cast<double>(r) - 1);
-            if (!(a.Rest == rest || (std::isnan(a.Rest) && std::isnan(rest)))) {
-                return "the countdown figure is not the limit less the used time";
-            }
+            rest = r > 0 ? r : static_cast<float>(static_cast<double>(r) - 1);
             shown = std::fabs(a.Rest);
+        }
+        if (!(a.Rest == rest || (std::isnan(a.Rest) && std::isnan(rest)))) {
+            return countdown ? "the countdown figure is not the limit less the used time"
+                             : "counting up, the countdown figure is " + std::to_string(a.Rest);
+        }
+        if (std::string failure = CheckColours(p, rest); !failure.empty()) {
+            return failure;
         }
         if (!(shown >= 0 && shown < 1e9)) {
             continue;
@@ -393,6 +499,31 @@ std::string EventModel::CheckReadouts() {
         if (Shown(c_, p) != Expected(shown)) {
             return "the readout shows \"" + Shown(c_, p) + "\" for " + std::to_string(shown) +
                    " s, expected \"" + Expected(shown) + '"';
+        }
+    }
+    return {};
+}
+
+std::string EventModel::CheckColours(Player p, float rest) {
+    if (std::isnan(rest)) {
+        return {};
+    }
+    // Green while time remains, red once it has run out, and with no
+    // figure the colours of the box behind the readout: white for White,
+    // black with white digits for Black. White's digits keep their colour.
+    const bool white = p == Player::White;
+    std::uint32_t back = rest > 0 ? toolkit::colors::kGreen : toolkit::colors::kRed;
+    std::uint32_t text = kBlack;
+    if (rest == 0) {
+        back = white ? kWhite : kBlack;
+        text = kWhite;
+    }
+    auto& boxes = c_.Readout(p);
+    for (std::int16_t i = 0; i < 3; ++i) {
+        if (boxes(i).BackColor() != back || (!white && boxes(i).ForeColor() != text)) {
+            return std::string(white ? "White" : "Black") + "'s readout " + std::to_string(i) +
+                   " has the colours " + std::to_string(boxes(i).BackColor()) + " on " +
+                   std::to_string(boxes(i).ForeColor()) + " for the figure " + std::to_string(rest);
         }
     }
     return {};

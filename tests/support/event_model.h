@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <ostream>
 #include <span>
 #include <string>
 
@@ -35,7 +36,37 @@ enum EventKind : std::uint8_t {
     // A byte: % 4 == 0 a tick at midnight, 1 a tick byte / 4096 s before it,
     // otherwise byte milliseconds pass without a tick.
     kMidnight = 15,
-    kEventKinds = 16,
+    // A byte: byte % 7 + 2 inputs without a tick between them, each a byte
+    // of kBurstInput.
+    kBurst = 16,
+    // A byte: a key sequence of kShiftKeys, % 6.
+    kShiftKeys = 17,
+    kEventKinds = 18,
+};
+// One input of a burst: (byte >> 3) milliseconds pass, then byte % 8 is
+// one of these.
+enum BurstInput : std::uint8_t {
+    // The player on move's own mouse button (three of the eight codes).
+    kOwnButton = 0,
+    // The player on move's own Shift key, tapped (two of the eight).
+    kOwnShift = 3,
+    kOtherButton = 5,
+    kOtherShift = 6,
+    // A button code that means nothing.
+    kMeaninglessButton = 7,
+};
+// The key sequences: a lone tap of the left or the right Shift; a left tap
+// with the platform's auto-repeat in between; and three that are no tap: a
+// capital letter typed with the left Shift, a mouse button pressed while
+// the right Shift is down, the window losing the keyboard while the left
+// Shift is down.
+enum ShiftKeys : std::uint8_t {
+    kLeftTap = 0,
+    kRightTap = 1,
+    kLeftTapRepeated = 2,
+    kCapitalLetter = 3,
+    kShiftClick = 4,
+    kKeyboardLost = 5,
 };
 // A text: a byte below 128 picks one of the model's special texts; from
 // 128 on, byte % 24 bytes follow and are the text.
@@ -46,31 +77,33 @@ enum class EventModelState { Stopped, Running, Paused, Broken };
 
 // The whole window, headless, driven by a sequence of user events and
 // ticks decoded from bytes: clicks on every button and check box, releases
-// of any mouse button code over the move area, any text typed into the limit
-// boxes and the readouts, ticks after any step of time below a day,
-// midnights. After every event it checks what must hold in every state:
+// of any mouse button code over the move area, Shift keys tapped and held,
+// bursts of several releases and taps between two ticks, any text typed
+// into the limit boxes and the readouts, ticks after any step of time below
+// a day, midnights. After every event it checks what must hold in every
+// state:
 // - the state table of the commands (captions, enabled states, Running),
 //   against the state the events so far must have led to: a Start whose
 //   limits the clock can time gives Running, any other leaves it Stopped;
-// - the move area's colour after a release;
-// - after a running tick, the six readouts show the figures of the accounts
-//   and, counting down, each figure is the limit less the used time;
+// - the move area's colour after a release or a tap;
+// - after a running tick, the six readouts show the figures of the accounts;
+//   counting down, each figure is the limit less the used time, and
+//   counting up it stays 0; each readout's colours are those its figure
+//   calls for;
 // - within a game a player's used time never decreases;
-// - conservation: after a running tick, the used times of both players add
-//   up to the running time since Start, to single-precision rounding; and
-//   each player's used time is the running time he had the move.
+// - after a running tick, the used times of both players add up to the
+//   running time since Start, to single-precision rounding, and each
+//   player's used time is the running time during which he had the move.
 //
-// Running time is counted tick by tick, as the clock counts it, on the time
-// of day as the clock reads it (in single precision): the stretch between
-// two consecutive ticks is charged when the first of them ran the accounts
-// and the second runs them too or is the first paused tick (which closes
-// the segment of the player on move). So nobody is charged
-// from Start to the first running tick, the stretch up to the first paused
-// tick is charged, and the stretch from Continue to the next tick is not.
-// A Start between two ticks begins a new count. A stretch goes to the
-// player on move at its first tick; if the move area has changed colour
-// since, the clock charges him up to the last change (the release) and the
-// other player from there.
+// The expected times come from the history of events alone, on the time of
+// day as the clock reads it (in single precision). The clock runs, as far
+// as the accounts go, from a tick that ran them to the next tick: Start,
+// Pause and Continue take effect at their ticks, so nobody is charged from
+// Start to the first running tick, the stretch up to the first paused tick
+// is charged, and the stretch from Continue to the next tick is not. While
+// the clock runs, the move changes hands at each release or tap that turns
+// the move area's colour, and every stretch between two such moments, or
+// between one and a tick, goes to the player on move during it.
 //
 // The same bytes always give the same events, so a failure is reproduced
 // from its bytes (or from the seed that made them).
@@ -90,17 +123,28 @@ public:
 
 private:
     using State = EventModelState;
+    using Player = window::Player;
 
     class Bytes;
 
     // One event; its description goes to the trace.
     void Step(Bytes& in);
+    void Burst(Bytes& in, std::ostream& what);
+    void PressShiftKeys(std::uint8_t sequence, std::ostream& what);
+    // A release of `button` over the move area, and a tap of the Shift key
+    // standing for it.
+    void Release(std::int16_t button);
+    void Tap(toolkit::Key key);
+    // What a release of `button`, or the tap standing for it, must do.
+    void ExpectRelease(std::int16_t button);
+    // The side of the window whose button ends the current move.
+    bool LeftEndsTheMove() const;
     void Tick(double seconds);
     void PassTime(double seconds);
     // The time of day as the clock reads it, and how far that has moved on
     // since the previous tick's reading.
     float Reading();
-    double SinceTickReading();
+    double Since(float reading);
     // The commands as the model expects them to move the game.
     void StartOrEnd();
     void PauseOrContinue();
@@ -111,6 +155,7 @@ private:
     // The failed invariant, or an empty text.
     std::string Check(State before, State expected);
     std::string CheckReadouts();
+    std::string CheckColours(Player p, float rest);
     std::string CheckAccounts();
     std::string Failure(const std::string& what);
 
@@ -124,14 +169,12 @@ private:
     // The event just run was a tick that ran the accounts.
     bool tickRan_ = false;
     std::uint32_t expectedColour_ = 0;
-    // Time passed since the previous tick; that tick's reading, whether it
-    // ran the accounts and the move area's colour then; how far the reading
-    // had moved on from it when the move area last changed colour.
+    // Time passed since the previous tick; that tick's reading and whether
+    // it ran the accounts; the reading at the latest tick or hand-over.
     double sinceTick_ = 0;
     float readingAtTick_ = 0;
     bool lastTickRan_ = false;
-    std::uint32_t colourAtTick_ = 0;
-    double releasedSinceTick_ = 0;
+    float readingAtMark_ = 0;
     // Since the last Start: the running time charged, to both and to each
     // player, and the number of segment boundaries (hand-overs, pauses,
     // continues) and of midnights.

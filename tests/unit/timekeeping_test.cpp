@@ -6,8 +6,11 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "support/clock_fixture.h"
 
@@ -327,6 +330,121 @@ TEST_F(HandOverCases, ReleasedJustBeforePauseIsChargedToTheRelease) {
     EXPECT_NEAR(White().Used, 10.031, kStampTolerance);
     EXPECT_NEAR(Black().Used, 5.069, kStampTolerance);
 }
+
+// Several hand-overs between two ticks, as one player answering the other
+// at once makes them: each stretch from one release to the next is the
+// player's who was on move during it.
+enum class Input { LeftButton, RightButton, LeftShift, RightShift };
+
+struct Burst {
+    const char* name;
+    // The time of day of the tick before the burst, White then having used
+    // 10 s; the inputs, each after that tick by `at` s; the next tick.
+    double lastTick;
+    std::vector<std::pair<double, Input>> inputs;
+    double nextTick;
+    // Pause clicked after the inputs: the next tick is the first paused one.
+    bool pausedAtTheTick;
+    double white;
+    double black;
+};
+
+void PrintTo(const Burst& burst, std::ostream* out) { *out << burst.name; }
+
+class BurstsOfHandOvers : public Timekeeping, public ::testing::WithParamInterface<Burst> {
+protected:
+    void Give(Input input) {
+        switch (input) {
+            case Input::LeftButton:
+                return LeftRelease();
+            case Input::RightButton:
+                return RightRelease();
+            case Input::LeftShift:
+                return Tap(toolkit::Key::LeftShift);
+            case Input::RightShift:
+                return Tap(toolkit::Key::RightShift);
+        }
+    }
+    void Tap(toolkit::Key key) {
+        c.CTimers.UserKeyPress(key, false);
+        c.CTimers.UserKeyRelease(key, false);
+    }
+};
+
+// The readings near 10:00 are held to 1/256 s and near midnight to 1/128 s;
+// a stretch is the difference of two of them.
+constexpr double kBurstTolerance = 1.0 / 64;
+
+TEST_P(BurstsOfHandOvers, ChargeEachStretchToThePlayerOnMoveDuringIt) {
+    const Burst& burst = GetParam();
+    SetTimeOfDay(burst.lastTick - 10);
+    Start();
+    Play(10);
+    double done = 0;
+    for (const auto& [at, input] : burst.inputs) {
+        time.Advance(at - done);
+        done = at;
+        Give(input);
+    }
+    if (burst.pausedAtTheTick) {
+        c.CbSospendi.UserClick();
+    }
+    TickAfter(burst.nextTick - done);
+    if (burst.pausedAtTheTick) {
+        Continue();  // the tick at Continue charges nobody
+    }
+    EXPECT_NEAR(White().Used, burst.white, kBurstTolerance);
+    EXPECT_NEAR(Black().Used, burst.black, kBurstTolerance);
+}
+
+std::string BurstName(const ::testing::TestParamInfo<Burst>& burst) { return burst.param.name; }
+
+using enum Input;
+INSTANTIATE_TEST_SUITE_P(
+    InsideOneTick, BurstsOfHandOvers,
+    ::testing::Values(Burst{"BlackAnswersAtOnce",
+                            36010,
+                            {{0.010, LeftButton}, {0.050, RightButton}},
+                            0.100,
+                            false,
+                            10.060,
+                            0.040},
+                      Burst{"ThreeHandOvers",
+                            36010,
+                            {{0.010, LeftButton}, {0.050, RightButton}, {0.070, LeftButton}},
+                            0.100,
+                            false,
+                            10.030,
+                            0.070},
+                      Burst{"AReleaseThatHandsNothingOverBetween",
+                            36010,
+                            {{0.010, LeftButton}, {0.030, LeftButton}, {0.050, RightButton}},
+                            0.100,
+                            false,
+                            10.060,
+                            0.040},
+                      Burst{"ByTheShiftKeys",
+                            36010,
+                            {{0.010, LeftShift}, {0.050, RightShift}},
+                            0.100,
+                            false,
+                            10.060,
+                            0.040},
+                      Burst{"ThenPaused",
+                            36010,
+                            {{0.010, LeftButton}, {0.050, RightButton}},
+                            0.100,
+                            true,
+                            10.060,
+                            0.040},
+                      Burst{"AcrossMidnight",
+                            kDay - 0.050,
+                            {{0.010, LeftButton}, {0.030, RightButton}, {0.060, LeftButton}},
+                            0.100,
+                            false,
+                            10.040,
+                            0.060}),
+    BurstName);
 
 TEST_F(HandOverCases, WhileStoppedTheNextGameStartsWithTheOtherPlayer) {
     Start();
