@@ -3,7 +3,10 @@
 #include "support/event_seeds.h"
 
 #include <cmath>
+#include <initializer_list>
+#include <stdexcept>
 #include <string_view>
+#include <utility>
 
 #include "support/event_model.h"
 
@@ -33,6 +36,32 @@ public:
         Put(kRelease);
         Put(left ? 0 : 1);
         whiteOnMove_ = !whiteOnMove_;
+    }
+    // Inputs without a tick between them, each `milliseconds` after the one
+    // before; the own button and the own Shift hand the move over.
+    void Burst(std::initializer_list<std::pair<int, BurstInput>> inputs) {
+        Put(kBurst);
+        Put(static_cast<std::uint8_t>(inputs.size() - 2));
+        for (const auto& [milliseconds, input] : inputs) {
+            if (milliseconds < 0 || milliseconds > 31) {
+                throw std::invalid_argument("a burst's inputs are at most 31 ms apart");
+            }
+            Put(static_cast<std::uint8_t>(milliseconds << 3 | input));
+            if (input == kOwnButton || input == kOwnShift) {
+                whiteOnMove_ = !whiteOnMove_;
+            }
+        }
+    }
+    // The player on move taps the Shift key on his side.
+    void ShiftTap() {
+        Put(kShiftKeys);
+        Put(whiteOnMove_ != swapped_ ? kLeftTap : kRightTap);
+        whiteOnMove_ = !whiteOnMove_;
+    }
+    // Shift keys that hand nothing over.
+    void ShiftKeysHeld(ShiftKeys sequence) {
+        Put(kShiftKeys);
+        Put(sequence);
     }
     void TypeLimit(bool white, std::string_view text) {
         Put(kTypeLimit);
@@ -65,6 +94,11 @@ public:
     void TickJustBeforeMidnight() {
         Put(kMidnight);
         Put(13);
+    }
+    // A tick `fraction` / 4096 s before midnight, below 64 / 4096.
+    void TickBeforeMidnight(std::uint8_t fraction) {
+        Put(kMidnight);
+        Put(static_cast<std::uint8_t>(fraction * 4 + 1));
     }
     // A move of `ticks` ticks, then the hand-over.
     void Move(int ticks) {
@@ -186,6 +220,74 @@ std::vector<std::uint8_t> TwoGamesWithAHandOverBetween() {
     return s.Bytes();
 }
 
+// Players answering each other within one tick, by the mouse and by the
+// Shift keys, with releases and taps that hand nothing over in between,
+// just before Pause, while paused, swapped, and across midnight.
+std::vector<std::uint8_t> BurstsAndShiftTaps() {
+    Script s;
+    s.TypeLimit(true, "4");
+    s.TypeLimit(false, "4");
+    s.StartOrEnd();
+    for (int move = 0; move < 40; ++move) {
+        s.Ticks(MoveTicks(move) / 4);
+        if (move == 30) {
+            s.SwapBox();
+        }
+        if (move == 22) {
+            s.Tick(20);
+            s.Burst({{10, kOwnButton}, {20, kOwnShift}, {5, kOwnButton}});
+            s.PauseOrContinue();
+            s.Tick(65);
+            s.Ticks(10);
+            s.PauseOrContinue();
+            continue;
+        }
+        if (move == 27) {
+            s.PauseOrContinue();
+            s.Ticks(2);
+            s.Burst({{10, kOwnButton}, {10, kOwnShift}, {10, kOwnButton}});
+            s.Ticks(2);
+            s.PauseOrContinue();
+            continue;
+        }
+        switch (move % 4) {
+            case 0:
+                // The other player answers at once.
+                s.Tick(10);
+                s.Burst({{0, kOwnButton}, {30, kOwnButton}});
+                s.Tick(60);
+                break;
+            case 1:
+                s.ShiftTap();
+                break;
+            case 2:
+                s.Tick(5);
+                s.Burst({{5, kOwnShift},
+                         {10, kOtherButton},
+                         {10, kOwnButton},
+                         {10, kMeaninglessButton},
+                         {10, kOtherShift},
+                         {10, kOwnShift},
+                         {10, kOwnButton}});
+                s.Tick(25);
+                break;
+            default:
+                s.ShiftKeysHeld(kCapitalLetter);
+                s.ShiftKeysHeld(kShiftClick);
+                s.ShiftKeysHeld(kKeyboardLost);
+                s.HandOver();
+                break;
+        }
+    }
+    // Handed over 19/4096 s before midnight, and back and forth after it.
+    s.TickBeforeMidnight(20);
+    s.Burst({{1, kOwnButton}, {10, kOwnButton}, {10, kOwnShift}});
+    s.Tick(79);
+    s.Ticks(10);
+    s.StartOrEnd();
+    return s.Bytes();
+}
+
 }  // namespace
 
 std::vector<EventSeed> EventSeeds() {
@@ -194,6 +296,7 @@ std::vector<EventSeed> EventSeeds() {
         {"countdown_pauses_and_swap", CountdownWithPausesAndASwap()},
         {"across_two_midnights", AcrossTwoMidnights()},
         {"two_games", TwoGamesWithAHandOverBetween()},
+        {"bursts_and_shift_taps", BurstsAndShiftTaps()},
     };
 }
 

@@ -16,8 +16,9 @@ struct EventSeed {
 };
 
 // Games of forty moves and more, at the timer's own pace, with pauses, a
-// swap of sides, hand-overs while paused and just before Pause, and
-// midnights inside a segment and inside a pause.
+// swap of sides, hand-overs while paused and just before Pause, several
+// hand-overs inside one tick by the mouse and the Shift keys, and midnights
+// inside a segment and inside a pause.
 std::vector<EventSeed> EventSeeds();
 
 }  // namespace tavrolo::testing
