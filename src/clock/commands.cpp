@@ -7,14 +7,12 @@
 #include "clock/game_clock.h"
 #include "clock/limit_check.h"
 #include "toolkit/picture_box.h"
+#include "window/on_move.h"
 #include "window/texts.h"
 
 namespace tavrolo::clock {
 
 namespace {
-
-using toolkit::colors::kBlack;
-using toolkit::colors::kWhite;
 
 constexpr std::int16_t kLeftButton = toolkit::PictureBox::kLeftButton;
 constexpr std::int16_t kRightButton = toolkit::PictureBox::kRightButton;
@@ -29,22 +27,22 @@ void GameClock::AreaMossa_MouseUp(std::int16_t& button) {
             button = kRightButton;
         }
     }
-    const toolkit::Color onMove = c_.AreaMossa.BackColor();
-    if (onMove == kWhite && button == kLeftButton) {
-        HandOver(kBlack);
-    } else if (button == kRightButton && onMove == kBlack) {
-        HandOver(kWhite);
+    const Player onMove = window::PlayerOnMove(c_.AreaMossa);
+    if (onMove == Player::White && button == kLeftButton) {
+        HandOver(Player::Black);
+    } else if (button == kRightButton && onMove == Player::Black) {
+        HandOver(Player::White);
     }
 }
 
-void GameClock::HandOver(toolkit::Color nextOnMove) {
+void GameClock::HandOver(Player nextOnMove) {
     const auto release = static_cast<float>(time_.SecondsSinceMidnight());
     // The tick charges the hand-over this one ends before its stamp is
     // replaced. The colour is written before the stamp; the tick acts on the
     // colour the next time it runs the accounts, whatever the state of the
     // game.
     SettleHandOver(release);
-    c_.AreaMossa.SetBackColor(nextOnMove);
+    c_.AreaMossa.SetBackColor(window::MoveAreaColour(nextOnMove));
     v_.LastMove = release;
 }
 

@@ -50,8 +50,8 @@ private:
         bool previousTickRan = false;
     };
 
-    // The move area turns to `nextOnMove` and the release is stamped.
-    void HandOver(toolkit::Color nextOnMove);
+    // The move area shows `nextOnMove` on move and the release is stamped.
+    void HandOver(Player nextOnMove);
     void SetLimits();
     // The tick's reading: ReadTimeOfDay, and whether this tick runs the
     // accounts.
@@ -69,7 +69,7 @@ private:
     // A hand-over made since the previous reading while the clock ran:
     // closes the other player's segment at the release and starts the
     // mover's there. Whether there was one.
-    bool HandOverAtRelease(float now, const Reading& reading, bool whiteOnMove);
+    bool HandOverAtRelease(float now, const Reading& reading, Player onMove);
     void CloseSegmentForPause(float now, const Reading& reading);
     void ChargePlayerOnMove(float now, const Reading& reading);
     void ComputeFigures(float& shownW, float& shownB);

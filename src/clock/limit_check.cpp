@@ -44,10 +44,9 @@ std::string UntimeableLimitMessage(window::Player p) {
     // Beyond 2^24 a single cannot hold every whole number; the text comes
     // from the double.
     const std::string largest = std::to_string(static_cast<long long>(LargestTimedMinutes()));
-    const std::string_view name =
-        p == window::Player::White ? window::texts::kWhitePlayer : window::texts::kBlackPlayer;
-    return std::string(name) + "'s time limit cannot be timed. Enter a number of minutes from -" +
-           largest + " to " + largest + ".";
+    return std::string(window::PlayerName(p)) +
+           "'s time limit cannot be timed. Enter a number of minutes from -" + largest + " to " +
+           largest + ".";
 }
 
 bool RefuseUntimeableLimit(window::CTimersControls& c) {

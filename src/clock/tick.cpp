@@ -9,6 +9,7 @@
 #include "clock/game_clock.h"
 #include "clock/two_digits.h"
 #include "toolkit/services.h"
+#include "window/on_move.h"
 #include "window/texts.h"
 
 namespace tavrolo::clock {
@@ -34,12 +35,6 @@ float ADayEarlier(float stamp) {
     const float rounded = static_cast<float>(exact);
     return rounded > exact ? std::nextafter(rounded, -std::numeric_limits<float>::infinity())
                            : rounded;
-}
-
-// The move area's colour says who is on move: pure white is White, any
-// other colour Black.
-bool WhiteOnMove(const window::CTimersControls& c) {
-    return c.AreaMossa.BackColor() == toolkit::colors::kWhite;
 }
 
 }  // namespace
@@ -99,11 +94,11 @@ void GameClock::SettleHandOver(float timeOfDay) {
     // Only a hand-over since a tick that ran the accounts has a stretch to
     // charge; one made while paused or stopped waits for the first running
     // tick, as it always has.
-    const bool whiteOnMove = WhiteOnMove(c_);
-    if (!tick_.PreviousTickRan || tick_.OnMoveW == whiteOnMove) {
+    const Player onMove = window::PlayerOnMove(c_.AreaMossa);
+    if (!tick_.PreviousTickRan || tick_.SegmentOf() == onMove) {
         return;
     }
-    HandOverAtRelease(timeOfDay, ReadTimeOfDay(timeOfDay), whiteOnMove);
+    HandOverAtRelease(timeOfDay, ReadTimeOfDay(timeOfDay), onMove);
 }
 
 double GameClock::HandOverMoment(float now, const Reading& reading) const {
@@ -118,11 +113,10 @@ double GameClock::HandOverMoment(float now, const Reading& reading) const {
     return std::min(std::max(release, earliest), static_cast<double>(now));
 }
 
-bool GameClock::HandOverAtRelease(float now, const Reading& reading, bool whiteOnMove) {
-    if (tick_.OnMoveW == whiteOnMove || !reading.previousTickRan) {
+bool GameClock::HandOverAtRelease(float now, const Reading& reading, Player p) {
+    if (tick_.SegmentOf() == p || !reading.previousTickRan) {
         return false;
     }
-    const Player p = whiteOnMove ? Player::White : Player::Black;
     PlayerAccount& other = v_.Account(window::Opponent(p));
     if (other.First == 0) {
         // A new game since the previous tick: nobody's segment is open.
@@ -132,7 +126,7 @@ bool GameClock::HandOverAtRelease(float now, const Reading& reading, bool whiteO
     other.Bank = Sum(other.Bank, handOver - tick_.TurnStart);
     other.Used = other.Bank;
     tick_.TurnStart = SetStamp(static_cast<float>(handOver));
-    tick_.OnMoveW = whiteOnMove;
+    tick_.SetSegmentOf(p);
     PlayerAccount& mover = v_.Account(p);
     if (mover.First == 0) {
         // His first run starts at the hand-over, not at this tick.
@@ -149,18 +143,17 @@ void GameClock::CloseSegmentForPause(float now, const Reading& reading) {
     // The game pauses at this tick, so a release since the previous running
     // tick was made while the clock ran: it ends the mover's segment there,
     // and the rest of the stretch up to this tick is the other player's.
-    HandOverAtRelease(now, reading, WhiteOnMove(c_));
-    PlayerAccount& onMove = v_.Account(tick_.OnMoveW ? Player::White : Player::Black);
+    HandOverAtRelease(now, reading, window::PlayerOnMove(c_.AreaMossa));
+    PlayerAccount& onMove = v_.Account(tick_.SegmentOf());
     onMove.Bank = Sum(onMove.Bank, static_cast<double>(now) - tick_.TurnStart);
     tick_.TurnStart = 0;
 }
 
 void GameClock::ChargePlayerOnMove(float now, const Reading& reading) {
-    const bool whiteOnMove = WhiteOnMove(c_);
-    const Player p = whiteOnMove ? Player::White : Player::Black;
+    const Player p = window::PlayerOnMove(c_.AreaMossa);
     PlayerAccount& mover = v_.Account(p);
 
-    if (!HandOverAtRelease(now, reading, whiteOnMove) && tick_.OnMoveW != whiteOnMove) {
+    if (!HandOverAtRelease(now, reading, p) && tick_.SegmentOf() != p) {
         // The game was started, or continued, since the previous tick: the
         // hand-over takes effect now. The other player keeps what he had
         // when his clock last stopped, including the time a pause banked.
@@ -169,12 +162,12 @@ void GameClock::ChargePlayerOnMove(float now, const Reading& reading) {
             other.Used = other.Bank;
         }
         tick_.TurnStart = SetStamp(now);
-        tick_.OnMoveW = whiteOnMove;
+        tick_.SetSegmentOf(p);
     }
     if (mover.First == 0) {
         tick_.TurnStart = SetStamp(now);
         mover.First = tick_.TurnStart;
-        tick_.OnMoveW = whiteOnMove;
+        tick_.SetSegmentOf(p);
         mover.Bank = 0;
     }
     mover.Used = Sum(static_cast<double>(now) - tick_.TurnStart, mover.Bank);

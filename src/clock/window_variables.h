@@ -60,6 +60,8 @@ struct WindowVariables {
 struct TickState {
     // The current segment, and the last running tick, belonged to White.
     bool OnMoveW = false;
+    Player SegmentOf() const { return OnMoveW ? Player::White : Player::Black; }
+    void SetSegmentOf(Player p) { OnMoveW = p == Player::White; }
     // Start of the current segment (a timestamp, negative for a segment begun
     // before the latest midnight); 0 = no segment.
     float TurnStart = 0;

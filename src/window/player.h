@@ -2,10 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <string_view>
+
+#include "window/texts.h"
+
 namespace tavrolo::window {
 
 enum class Player { White, Black };
 
 constexpr Player Opponent(Player p) { return p == Player::White ? Player::Black : Player::White; }
+
+// The player as the window names him to the user.
+constexpr std::string_view PlayerName(Player p) {
+    return p == Player::White ? texts::kWhitePlayer : texts::kBlackPlayer;
+}
 
 }  // namespace tavrolo::window

@@ -5,19 +5,18 @@
 #include <string>
 
 #include "window/move_keys.h"
+#include "window/on_move.h"
 #include "window/texts.h"
 
 namespace tavrolo::window {
 
 void DescribeTurn(CTimersControls& c) {
-    const bool whiteOnMove = c.AreaMossa.BackColor() == toolkit::colors::kWhite;
-    const std::string_view player = whiteOnMove ? texts::kWhitePlayer : texts::kBlackPlayer;
-    const Side ending =
-        SideEndingMove(whiteOnMove ? Player::White : Player::Black, c.CkSwap.Value() == 1);
+    const Player onMove = PlayerOnMove(c.AreaMossa);
+    const Side ending = SideEndingMove(onMove, c.CkSwap.Value() == 1);
     const std::string_view keys =
         ending == Side::Left ? texts::kLeftEndsMove : texts::kRightEndsMove;
-    c.AreaMossa.SetAccessibleDescription(std::string(player) + std::string(texts::kToMove) +
-                                         std::string(keys));
+    c.AreaMossa.SetAccessibleDescription(std::string(PlayerName(onMove)) +
+                                         std::string(texts::kToMove) + std::string(keys));
 }
 
 }  // namespace tavrolo::window

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "support/clock_fixture.h"
+#include "window/on_move.h"
 
 namespace tavrolo::testing {
 namespace {
@@ -50,7 +51,7 @@ protected:
     }
     // The player on move releases his button now.
     void HandOver() {
-        if (c.AreaMossa.BackColor() == toolkit::colors::kWhite) {
+        if (OnMove() == Player::White) {
             LeftRelease();
         } else {
             RightRelease();
@@ -74,9 +75,7 @@ protected:
             ASSERT_NEAR(Black().Used, expected_[1], kTolerance) << "after " << done << " s";
         }
     }
-    Player OnMove() {
-        return c.AreaMossa.BackColor() == toolkit::colors::kWhite ? Player::White : Player::Black;
-    }
+    Player OnMove() { return window::PlayerOnMove(c.AreaMossa); }
     double Expected(Player p) const { return expected_[Index(p)]; }
 
 private:
