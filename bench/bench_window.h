@@ -43,6 +43,7 @@ public:
     }
 
     CTimers& Form() { return form_; }
+    toolkit::FakeTimeOfDay& Time() { return time_; }
 
 private:
     static constexpr double kTenOClock = 36000;

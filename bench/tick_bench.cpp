@@ -5,11 +5,18 @@
 // No drawing; the Qt backing's share is measured by the dial paint bench.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
+
+#include <chrono>
+#include <cstdint>
 
 #include "bench_window.h"
+#include "toolkit/picture_box.h"
 
 namespace tavrolo::bench {
 namespace {
+
+std::size_t HeapInUse() { return mallinfo2().uordblks; }
 
 void TickIn(benchmark::State& state, GameState game) {
     BenchWindow window(game);
@@ -18,6 +25,39 @@ void TickIn(benchmark::State& state, GameState game) {
         benchmark::ClobberMemory();
     }
 }
+
+// The players hand the move back and forth `state.range(0)` times between
+// two ticks of a running countdown; the time is the next tick's alone. The
+// heap growth counter is what the hand-overs left allocated, per burst.
+void TickAfterHandOvers(benchmark::State& state) {
+    BenchWindow window(GameState::Running);
+    window::CTimersControls& c = window.Form().Controls();
+    const auto handOvers = state.range(0);
+    const double step = 0.1 / static_cast<double>(handOvers + 1);
+    double heapGrowth = 0;
+    for (auto _ : state) {
+        const std::size_t before = HeapInUse();
+        for (std::int64_t i = 0; i < handOvers; ++i) {
+            window.Time().Advance(step);
+            c.AreaMossa.UserMouseUp(
+                i % 2 == 0 ? toolkit::PictureBox::kLeftButton : toolkit::PictureBox::kRightButton,
+                0, 0, 0);
+        }
+        heapGrowth += static_cast<double>(HeapInUse()) - static_cast<double>(before);
+        window.Time().Advance(step);
+        const auto start = std::chrono::steady_clock::now();
+        c.CTime.Fire();
+        benchmark::ClobberMemory();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    state.counters["heap_growth_bytes"] =
+        benchmark::Counter(heapGrowth, benchmark::Counter::kAvgIterations);
+}
+
+// Each burst and its tick take 0.1 s of the window's clock, so no run
+// crosses midnight.
+BENCHMARK(TickAfterHandOvers)->Arg(0)->Arg(2)->Arg(10000)->Iterations(2000)->UseManualTime();
 
 BENCHMARK_CAPTURE(TickIn, NoGameOn, GameState::NoGame)->Iterations(kTicksPerRun);
 BENCHMARK_CAPTURE(TickIn, CountdownRunning, GameState::Running)->Iterations(kTicksPerRun);
