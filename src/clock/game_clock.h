@@ -39,11 +39,13 @@ public:
     const TickState& State() const { return tick_; }
 
 private:
-    // What a tick learns from its time of day beyond the timestamp itself.
+    // What a tick, or a settled hand-over, learns from its time of day
+    // beyond the timestamp itself. The previous reading is the previous
+    // tick's, or that of a hand-over settled since.
     struct Reading {
-        // Midnight has passed since the previous tick.
+        // Midnight has passed since the previous reading.
         bool midnight = false;
-        // The previous tick's time of day, as it read it.
+        // The previous reading's time of day, as it was read.
         float previousTimeOfDay = 0;
         // The previous reading's timestamp, in this reading's day.
         double previousReading = 0;
