@@ -13,6 +13,7 @@
 #include <cmath>
 #include <ranges>
 
+#include "toolkit/qt/focus_frame.h"
 #include "toolkit/qt/look.h"
 #include "toolkit/qt/scale_mapping.h"
 
@@ -152,6 +153,15 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
             PaintGraphic(painter, *child, mapping);
         }
     }
+    PaintFocusFrame(painter, *this, inner.toRect(), ToQColor(box_.BackColor(), palette()));
+}
+
+void PictureBoxWidget::focusInEvent(QFocusEvent*) {
+    update(InnerArea(box_.Border(), QSizeF(size())).toRect());
+}
+
+void PictureBoxWidget::focusOutEvent(QFocusEvent*) {
+    update(InnerArea(box_.Border(), QSizeF(size())).toRect());
 }
 
 void PictureBoxWidget::PaintBorder(QPainter& painter) const {
