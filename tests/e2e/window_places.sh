@@ -22,6 +22,9 @@ readonly left_readout=(360 4920 2655 1335)
 readonly right_readout=(6480 4920 2655 1335)
 readonly readout_box_lefts=(240 960 1680)
 readonly readout_box_top=600
+# The backing box behind each readout's three boxes, at 120, 480 in its frame.
+readonly left_backing=($((left_readout[0] + 120)) $((left_readout[1] + 480)) 2415 735)
+readonly right_backing=($((right_readout[0] + 120)) $((right_readout[1] + 480)) 2415 735)
 
 # The centre of a control, in pixels from the client area's top-left corner.
 centre() { echo $((($1 + $3 / 2) / twips_per_pixel)) $((($2 + $4 / 2) / twips_per_pixel)); }
