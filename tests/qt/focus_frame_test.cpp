@@ -64,7 +64,7 @@ private slots:
         QFETCH(int, stop);
         QVERIFY(QTest::qWaitForWindowActive(&w().Top()));
         const PictureBox& box = c().*kStops[stop].second;
-        const QWidget& widget = *w().WidgetOf(box);
+        QWidget& widget = *w().WidgetOf(box);
         // The focus starts on the Start button, clear of every box, so that
         // no readout box's cursor lies over a backing box.
         w().WidgetOf(c().CbAvvia)->setFocus(Qt::OtherFocusReason);
@@ -82,6 +82,10 @@ private slots:
         }
         QVERIFY(c().CTimers.FocusedControl() == &box);
         const QImage focused = qt_testing::OnScreen(w(), widget);
+        // What the focus repainted is what a whole paint, as an expose
+        // brings, paints.
+        widget.repaint();
+        QCOMPARE(qt_testing::OnScreen(w(), widget), focused);
 
         // The frame: changed pixels near each of the four sides of the area
         // inside the border, none on the border itself.
