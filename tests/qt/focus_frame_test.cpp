@@ -9,6 +9,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QTest>
+#include <iterator>
 #include <utility>
 
 #include "read_back.h"
@@ -144,9 +145,9 @@ private slots:
                  qPrintable("changed at " + Describe(changed.boundingRect().topLeft())));
     }
 
-    // The players click the move area all game long: a focus the mouse
-    // gave shows no frame, as on the window's buttons, until the keyboard
-    // moves the focus.
+    // The players click the move area all game long. In the default style,
+    // Fusion, a focus the mouse gave shows no frame, as on the window's
+    // buttons, until the keyboard moves the focus.
     void theMouseFocusShowsNoFrameUntilTheKeyboardMovesTheFocus() {
         QVERIFY(QTest::qWaitForWindowActive(&w().Top()));
         QWidget& area = *w().WidgetOf(c().AreaMossa);
