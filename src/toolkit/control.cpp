@@ -13,6 +13,7 @@ Control::Control(const Control& other)
       top_(other.top_),
       width_(other.width_),
       height_(other.height_),
+      kind_(other.kind_),
       name_(other.name_),
       tag_(other.tag_),
       visible_(other.visible_),
@@ -22,6 +23,10 @@ Control::Control(const Control& other)
       toolTip_(other.toolTip_),
       accessibleName_(other.accessibleName_),
       accessibleDescription_(other.accessibleDescription_) {}
+
+std::string Control::QualifiedName() const {
+    return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")";
+}
 
 void Control::Move(float left, float top, std::optional<float> width, std::optional<float> height) {
     const float newWidth = width.value_or(width_);

@@ -30,6 +30,24 @@ enum class Property {
     AccessibleDescription,
 };
 
+// What a control is. Every control reports its kind, so that code that
+// treats kinds differently (the backing, which gives each kind its own
+// widget) chooses by a switch over it: a switch that names every kind and
+// has no default is checked by the compiler (-Wswitch), and a kind added
+// here then fails to compile until each such switch handles it.
+enum class Kind {
+    Window,
+    Timer,
+    CommandButton,
+    CheckBox,
+    TextBox,
+    Frame,
+    Label,
+    PictureBox,
+    Shape,
+    Line,
+};
+
 struct Font {
     std::string name;
     float pointSize = 0;
@@ -50,12 +68,18 @@ enum class BorderStyle { None, FixedSingle, Sunken };
 // property but leaves the copy without container, observer or handlers.
 class Control {
 public:
-    explicit Control(std::string name) : name_(std::move(name)) {}
     Control(const Control& other);
     Control& operator=(const Control&) = delete;
     virtual ~Control() = default;
 
+    // Fixed when the control is made: a control of kind K is of the class
+    // of the same name, so a switch over the kind may cast to that class.
+    Kind GetKind() const { return kind_; }
+
     const std::string& Name() const { return name_; }
+    // The name that tells this control from every other on the window: its
+    // own name, or an array element's name with its index, as "TnT1(0)".
+    std::string QualifiedName() const;
     Container* Parent() const { return parent_; }
 
     // The index within its control array, or -1 for a control of its own.
@@ -110,6 +134,8 @@ public:
     void SetObserver(std::function<void(Property)> observer) { observer_ = std::move(observer); }
 
 protected:
+    Control(Kind kind, std::string name) : kind_(kind), name_(std::move(name)) {}
+
     virtual void Notify(Property property);
 
     template <typename T>
@@ -131,6 +157,7 @@ protected:
     float left_ = 0, top_ = 0, width_ = 0, height_ = 0;
 
 private:
+    Kind kind_;
     std::string name_;
     Container* parent_ = nullptr;
     std::int16_t index_ = -1;
@@ -148,7 +175,6 @@ private:
 // A control that holds others, in stacking order: front first.
 class Container : public Control {
 public:
-    using Control::Control;
     Container(const Container&) = delete;
 
     const std::vector<Control*>& Children() const { return children_; }
@@ -167,6 +193,8 @@ public:
     virtual void GraphicChanged(const Control* /*graphic*/) {}
 
 protected:
+    using Control::Control;
+
     void Adopt(Control& child);
     std::vector<Control*> children_;
 };

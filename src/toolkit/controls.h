@@ -18,7 +18,7 @@ namespace tavrolo::toolkit {
 // before the window is first shown.
 class Window final : public Container {
 public:
-    using Container::Container;
+    explicit Window(std::string name) : Container(Kind::Window, std::move(name)) {}
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption) { Assign(caption_, caption, Property::Caption); }
@@ -73,7 +73,7 @@ private:
 // while it is enabled; tests call it by hand.
 class Timer final : public Control {
 public:
-    using Control::Control;
+    explicit Timer(std::string name) : Control(Kind::Timer, std::move(name)) {}
 
     int Interval() const { return interval_; }
     void SetInterval(int milliseconds) { interval_ = milliseconds; }
@@ -89,7 +89,7 @@ private:
 
 class CommandButton final : public Control {
 public:
-    using Control::Control;
+    explicit CommandButton(std::string name) : Control(Kind::CommandButton, std::move(name)) {}
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption) { Assign(caption_, caption, Property::Caption); }
@@ -105,7 +105,7 @@ private:
 
 class CheckBox final : public Control {
 public:
-    using Control::Control;
+    explicit CheckBox(std::string name) : Control(Kind::CheckBox, std::move(name)) {}
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption) { Assign(caption_, caption, Property::Caption); }
@@ -130,7 +130,7 @@ private:
 // depend on the write, not on the digits. Typing raises it the same way.
 class TextBox final : public Control {
 public:
-    using Control::Control;
+    explicit TextBox(std::string name) : Control(Kind::TextBox, std::move(name)) {}
 
     const std::string& Text() const { return text_; }
     void SetText(std::string text);
@@ -171,7 +171,7 @@ private:
 
 class Frame final : public Container {
 public:
-    using Container::Container;
+    explicit Frame(std::string name) : Container(Kind::Frame, std::move(name)) {}
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption) { Assign(caption_, caption, Property::Caption); }
@@ -182,7 +182,7 @@ private:
 
 class Label final : public Control {
 public:
-    using Control::Control;
+    explicit Label(std::string name) : Control(Kind::Label, std::move(name)) {}
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption) { Assign(caption_, caption, Property::Caption); }

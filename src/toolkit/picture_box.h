@@ -23,7 +23,7 @@ struct Scale {
 // re-expressed in the new units.
 class PictureBox final : public Container {
 public:
-    using Container::Container;
+    explicit PictureBox(std::string name) : Container(Kind::PictureBox, std::move(name)) {}
 
     Color BackColor() const { return backColor_; }
     void SetBackColor(Color color) { Assign(backColor_, color, Property::BackColor); }
@@ -89,8 +89,6 @@ private:
 // Any change to it is a change to its picture box's drawing.
 class Graphic : public Control {
 public:
-    using Control::Control;
-
     Color BorderColor() const { return borderColor_; }
     void SetBorderColor(Color color) { Assign(borderColor_, color, Property::ForeColor); }
     // In pixels.
@@ -104,6 +102,8 @@ public:
     virtual void Rescale(const Scale& from, const Scale& to) = 0;
 
 protected:
+    using Control::Control;
+
     void Notify(Property property) override;
 
 private:
@@ -117,7 +117,7 @@ enum class ShapeKind { Oval = 2, Circle = 3 };
 // circle is the largest circle centred in it.
 class Shape final : public Graphic {
 public:
-    using Graphic::Graphic;
+    explicit Shape(std::string name) : Graphic(toolkit::Kind::Shape, std::move(name)) {}
 
     ShapeKind Kind() const { return kind_; }
     void SetKind(ShapeKind kind) { kind_ = kind; }
@@ -138,7 +138,7 @@ private:
 
 class Line final : public Graphic {
 public:
-    using Graphic::Graphic;
+    explicit Line(std::string name) : Graphic(toolkit::Kind::Line, std::move(name)) {}
 
     float X1() const { return x1_; }
     float Y1() const { return y1_; }

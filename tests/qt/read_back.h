@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// Reading the shown clock window back: the design's colours, the screen as
-// it was last painted, and the controls that widgets show.
+// Reading the shown clock window back: the design's colours and the screen
+// as it was last painted.
 #include <QColor>
 #include <QCoreApplication>
 #include <QGuiApplication>
@@ -11,7 +11,6 @@
 #include <QPalette>
 #include <QScreen>
 #include <QWidget>
-#include <string>
 
 #include "shown_window.h"
 
@@ -39,27 +38,6 @@ inline QImage OnScreen(testing::ShownWindow& w, const QWidget& widget) {
     const QImage window = w.Top().screen()->grabWindow(w.Top().winId()).toImage();
     return window.copy(QRect(widget.mapTo(&w.Top(), QPoint(0, 0)), widget.size()))
         .convertToFormat(QImage::Format_RGB32);
-}
-
-// The control a widget shows, as "TnT1(2)" or "Oro1", for messages.
-inline std::string NameIn(testing::ShownWindow& w, const toolkit::Container& container,
-                          const QWidget* widget) {
-    for (const toolkit::Control* child : container.Children()) {
-        if (w.WidgetOf(*child) == widget) {
-            return child->Index() < 0 ? child->Name()
-                                      : child->Name() + "(" + std::to_string(child->Index()) + ")";
-        }
-        if (const auto* inner = dynamic_cast<const toolkit::Container*>(child)) {
-            std::string name = NameIn(w, *inner, widget);
-            if (!name.empty()) {
-                return name;
-            }
-        }
-    }
-    return {};
-}
-inline std::string NameOf(testing::ShownWindow& w, const QWidget* widget) {
-    return NameIn(w, w.c().CTimers, widget);
 }
 
 }  // namespace tavrolo::qt_testing

@@ -38,11 +38,10 @@ public:
         return it == regions_.end() ? QRegion() : it->second;
     }
     // Every widget painted since the last Clear(), as "name xcount", joined.
-    QString Painted(testing::ShownWindow& w) const {
+    QString Painted() const {
         QStringList painted;
         for (const auto& [widget, count] : counts_) {
-            painted << QString::fromStdString(qt_testing::NameOf(w, widget)) + " x" +
-                           QString::number(count);
+            painted << widget->objectName() + " x" + QString::number(count);
         }
         painted.sort();
         return painted.join(", ");
@@ -91,12 +90,12 @@ private slots:
         for (int i = 0; i < 10; ++i) {
             w().Tick();
         }
-        QCOMPARE(log.Painted(w()), QString());
+        QCOMPARE(log.Painted(), QString());
 
         // The same counting sees a readout that does change, and its hand.
         c().TnT1(2).SetText("07");
         w().Tick();
-        QCOMPARE(log.Painted(w()), QString("Oro1 x1, TnT1(2) x1"));
+        QCOMPARE(log.Painted(), QString("Oro1 x1, TnT1(2) x1"));
     }
 
     // Ten ticks within one second of a running game: the seconds of the
@@ -120,7 +119,7 @@ private slots:
             w().Tick();
         }
         QVERIFY(c().TnT1(2).Text() != shownBefore);
-        QCOMPARE(log.Painted(w()), QString("Oro1 x1, TnT1(2) x1"));
+        QCOMPARE(log.Painted(), QString("Oro1 x1, TnT1(2) x1"));
 
         // The dial repainted where the second hand was and is, and where
         // the minute hand crept by a tenth of a degree; not its far side.

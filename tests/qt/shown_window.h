@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QObject>
+#include <QString>
 #include <QTest>
 #include <QTimer>
 #include <QWidget>
@@ -48,7 +49,12 @@ public:
     window::CTimersControls& c() { return form_->Controls(); }
     const clock::WindowVariables& Variables() const { return form_->Variables(); }
     QWidget& Top() { return backing_->TopLevel(); }
-    QWidget* WidgetOf(const toolkit::Control& control) const { return backing_->WidgetOf(control); }
+    // The widget that shows `control`, found as a user's tools find it: by
+    // the control's name, which the backing gives the widget.
+    QWidget* WidgetOf(const toolkit::Control& control) const {
+        return backing_->TopLevel().findChild<QWidget*>(
+            QString::fromStdString(control.QualifiedName()));
+    }
     template <typename W>
     W* Widget(const toolkit::Control& control) const {
         return qobject_cast<W*>(WidgetOf(control));

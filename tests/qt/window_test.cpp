@@ -110,6 +110,27 @@ private slots:
         }
     }
 
+    // Every control that shows on the window carries its name, as assistive
+    // tools and tests look it up, and no two widgets share one.
+    void everyWidgetIsNamedAfterItsControl() {
+        const QStringList expected = {"AreaMossa", "BLim",    "CbAvvia",  "CbSospendi", "CkLimit",
+                                      "CkSwap",    "Frame1",  "Label1",   "Label2",     "Label3",
+                                      "Oro1",      "Oro2",    "Picture1", "Picture2",   "Tempi(0)",
+                                      "Tempi(1)",  "TnT1(0)", "TnT1(1)",  "TnT1(2)",    "TnT2(0)",
+                                      "TnT2(1)",   "TnT2(2)", "WLim"};
+        QStringList named;
+        for (const QWidget* widget : w().Top().findChildren<QWidget*>()) {
+            if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_")) {
+                named << widget->objectName();
+            }
+        }
+        named.sort();
+        QCOMPARE(named, expected);
+        QCOMPARE(w().Top().objectName(), QString("CTimers"));
+        QVERIFY(w().Widget<QLineEdit>(c().TnT1(0)) != nullptr);
+        QVERIFY(w().Widget<QPushButton>(c().CbAvvia) != nullptr);
+    }
+
     void moveAreaShowsItsTooltip() {
         QCOMPARE(w().WidgetOf(c().AreaMossa)->toolTip(),
                  QString("Use left and right mouse buttons to change the players' turn"));

@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "toolkit/toolkit.h"
@@ -65,6 +66,38 @@ TEST(ControlArrayModel, LoadCopiesElementZeroHiddenIntoItsContainer) {
     EXPECT_EQ(box.Children().size(), 2u);
     EXPECT_THROW(lines.Load(7), std::invalid_argument);
     EXPECT_THROW(lines(8), std::out_of_range);
+}
+
+// The backing casts a control to the class its kind names, so a class that
+// reported another kind would be read as the wrong class. An element loaded
+// into an array is a copy and must keep the kind; it is named with its index.
+TEST(ControlKind, EachClassReportsItsOwnKindAndArrayCopiesKeepIt) {
+    Window window{"Window"};
+    Timer timer{"Timer"};
+    CommandButton button{"Button"};
+    CheckBox check{"Check"};
+    TextBox text{"Text"};
+    Frame frame{"Frame"};
+    Label label{"Label"};
+    PictureBox box{"Box"};
+    Shape shape{"Shape"};
+    Line line{"Line"};
+    const std::pair<const Control*, Kind> cases[] = {
+        {&window, Kind::Window},  {&timer, Kind::Timer},    {&button, Kind::CommandButton},
+        {&check, Kind::CheckBox}, {&text, Kind::TextBox},   {&frame, Kind::Frame},
+        {&label, Kind::Label},    {&box, Kind::PictureBox}, {&shape, Kind::Shape},
+        {&line, Kind::Line}};
+    for (const auto& [control, kind] : cases) {
+        EXPECT_EQ(control->GetKind(), kind) << control->Name();
+        EXPECT_EQ(control->QualifiedName(), control->Name());
+    }
+
+    ControlArray<Shape> lamps{"Lamp"};
+    lamps.AddDesignElement(0, box);
+    const Shape& loaded = lamps.Load(12);
+    EXPECT_EQ(loaded.GetKind(), Kind::Shape);
+    EXPECT_EQ(lamps(0).QualifiedName(), "Lamp(0)");
+    EXPECT_EQ(loaded.QualifiedName(), "Lamp(12)");
 }
 
 TEST(TimerModel, IsNeverReenteredAndKeepsFiringAfterAHandlerThrows) {

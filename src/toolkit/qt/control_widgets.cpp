@@ -38,10 +38,12 @@ Qt::Alignment ToQAlignment(Alignment alignment) {
 
 // The control's place in its container's widget, in logical pixels.
 QRect PlaceInParent(const Control& control) {
-    if (const auto* box = dynamic_cast<const PictureBox*>(control.Parent())) {
-        const QRectF inner = InnerArea(
-            box->Border(), QSizeF(TwipsToPixels(0, 0, box->Width(), box->Height()).size()));
-        const QTransform mapping = ScaleToPixels(box->GetScale(), inner);
+    const Container* parent = control.Parent();
+    if (parent != nullptr && parent->GetKind() == Kind::PictureBox) {
+        const auto& box = static_cast<const PictureBox&>(*parent);
+        const QRectF inner =
+            InnerArea(box.Border(), QSizeF(TwipsToPixels(0, 0, box.Width(), box.Height()).size()));
+        const QTransform mapping = ScaleToPixels(box.GetScale(), inner);
         return mapping
             .mapRect(QRectF(control.Left(), control.Top(), control.Width(), control.Height()))
             .toRect();
@@ -96,6 +98,7 @@ void ApplyCommon(const Control& control, QWidget& widget, Property property) {
 }
 
 void Bind(Control& control, QWidget& widget, Apply specific) {
+    widget.setObjectName(ToQString(control.QualifiedName()));
     if (control.GetFont().pointSize > 0) {
         widget.setFont(ToQFont(control.GetFont()));
     }
@@ -125,6 +128,45 @@ void ShowText(const TextBox& box, QLineEdit& edit) {
         edit.setText(text);
     }
 }
+
+void ShowValue(const CheckBox& box, QCheckBox& check) {
+    const bool ticked = box.Value() == 1;
+    if (check.isChecked() != ticked) {
+        const QSignalBlocker quiet(check);
+        check.setChecked(ticked);
+    }
+}
+
+// A check box caption wraps to the width beside the tick, as the design's
+// tall check boxes expect.
+void ShowCaption(const CheckBox& box, QCheckBox& check) {
+    const int indicator =
+        check.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &check) +
+        check.style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &check);
+    const QString caption = ToQString(box.Caption());
+    const QString text = WrapToWidth(caption, check.fontMetrics(), check.width() - indicator);
+    if (check.text() != text) {
+        check.setText(text);
+        // A screen reader reads the caption, not the lines it is broken into.
+        check.setAccessibleName(caption);
+    }
+}
+
+// A label that sizes itself to its text keeps its top and, when centred,
+// its centre; otherwise its left edge.
+void PlaceLabel(const Label& label, QLabel& text) {
+    QRect place = PlaceInParent(label);
+    if (label.AutoSize()) {
+        const QSize fit = text.sizeHint();
+        const int left = label.TextAlignment() == Alignment::Center
+                             ? place.center().x() - fit.width() / 2
+                             : place.left();
+        place = QRect(left, place.top(), fit.width(), fit.height());
+    }
+    SetGeometry(text, place);
+}
+
+}  // namespace
 
 QWidget* CreateTextBox(TextBox& box, QWidget& parent) {
     auto* edit = new QLineEdit(&parent);
@@ -171,29 +213,6 @@ QWidget* CreateCommandButton(CommandButton& button, QWidget& parent) {
     return push;
 }
 
-void ShowValue(const CheckBox& box, QCheckBox& check) {
-    const bool ticked = box.Value() == 1;
-    if (check.isChecked() != ticked) {
-        const QSignalBlocker quiet(check);
-        check.setChecked(ticked);
-    }
-}
-
-// A check box caption wraps to the width beside the tick, as the design's
-// tall check boxes expect.
-void ShowCaption(const CheckBox& box, QCheckBox& check) {
-    const int indicator =
-        check.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &check) +
-        check.style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &check);
-    const QString caption = ToQString(box.Caption());
-    const QString text = WrapToWidth(caption, check.fontMetrics(), check.width() - indicator);
-    if (check.text() != text) {
-        check.setText(text);
-        // A screen reader reads the caption, not the lines it is broken into.
-        check.setAccessibleName(caption);
-    }
-}
-
 QWidget* CreateCheckBox(CheckBox& box, QWidget& parent) {
     auto* check = new QCheckBox(&parent);
     QObject::connect(check, &QCheckBox::clicked, check, [&box, check] {
@@ -224,20 +243,6 @@ QWidget* CreateFrame(Frame& frame, QWidget& parent) {
         }
     });
     return group;
-}
-
-// A label that sizes itself to its text keeps its top and, when centred,
-// its centre; otherwise its left edge.
-void PlaceLabel(const Label& label, QLabel& text) {
-    QRect place = PlaceInParent(label);
-    if (label.AutoSize()) {
-        const QSize fit = text.sizeHint();
-        const int left = label.TextAlignment() == Alignment::Center
-                             ? place.center().x() - fit.width() / 2
-                             : place.left();
-        place = QRect(left, place.top(), fit.width(), fit.height());
-    }
-    SetGeometry(text, place);
 }
 
 QWidget* CreateLabel(Label& label, QWidget& parent) {
@@ -276,30 +281,6 @@ QWidget* CreatePictureBox(PictureBox& box, QWidget& parent) {
         }
     });
     return picture;
-}
-
-}  // namespace
-
-QWidget* CreateControlWidget(Control& control, QWidget& parent) {
-    if (auto* box = dynamic_cast<TextBox*>(&control)) {
-        return CreateTextBox(*box, parent);
-    }
-    if (auto* button = dynamic_cast<CommandButton*>(&control)) {
-        return CreateCommandButton(*button, parent);
-    }
-    if (auto* check = dynamic_cast<CheckBox*>(&control)) {
-        return CreateCheckBox(*check, parent);
-    }
-    if (auto* frame = dynamic_cast<Frame*>(&control)) {
-        return CreateFrame(*frame, parent);
-    }
-    if (auto* label = dynamic_cast<Label*>(&control)) {
-        return CreateLabel(*label, parent);
-    }
-    if (auto* picture = dynamic_cast<PictureBox*>(&control)) {
-        return CreatePictureBox(*picture, parent);
-    }
-    return nullptr;
 }
 
 void ReleaseControlWidget(Control& control) { control.SetObserver(nullptr); }

@@ -4,20 +4,27 @@
 
 #include <QWidget>
 
-#include "toolkit/control.h"
+#include "toolkit/controls.h"
+#include "toolkit/picture_box.h"
 
 namespace tavrolo::toolkit::qt {
 
-// Creates the widget that shows `control` inside `parent`, in the control's
-// present state, and sets the control's observer so that every later change
-// of the model shows on the widget at once. The user's input on the widget
-// goes to the model's input entry points. Returns nullptr for controls that
-// have no widget of their own: shapes and lines, which their picture box
-// paints, and timers.
+// The widget of each kind of control that has one. Each creates the widget
+// that shows its control inside `parent`, in the control's present state,
+// named by the control (QObject::objectName, as "TnT1(0)"), and sets the
+// control's observer so that every later change of the model shows on the
+// widget at once. The user's input on the widget goes to the model's input
+// entry points. Shapes and lines have no
+// widget of their own: their picture box paints them.
 //
 // A font, tooltip or accessible name is taken once, here: the model does not
 // announce them.
-QWidget* CreateControlWidget(Control& control, QWidget& parent);
+QWidget* CreateTextBox(TextBox& box, QWidget& parent);
+QWidget* CreateCommandButton(CommandButton& button, QWidget& parent);
+QWidget* CreateCheckBox(CheckBox& box, QWidget& parent);
+QWidget* CreateFrame(Frame& frame, QWidget& parent);
+QWidget* CreateLabel(Label& label, QWidget& parent);
+QWidget* CreatePictureBox(PictureBox& box, QWidget& parent);
 
 // Stops `control` telling its widget of changes.
 void ReleaseControlWidget(Control& control);

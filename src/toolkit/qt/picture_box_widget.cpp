@@ -11,7 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ranges>
+#include <utility>
 
 #include "toolkit/qt/focus_frame.h"
 #include "toolkit/qt/look.h"
@@ -62,31 +62,55 @@ LineEnds LinePoints(const Line& line, const QTransform& mapping) {
             OnPixelGrid(mapping.map(QPointF(line.X2(), line.Y2())), line.BorderWidth())};
 }
 
-// The geometry that a graphic's pen strokes, before the pen's width.
-QRectF Outline(const Control& graphic, const QTransform& mapping) {
-    if (const auto* shape = dynamic_cast<const Shape*>(&graphic)) {
-        return ShapeRect(*shape, mapping).normalized();
+// The pixels a graphic's pen strokes, its width and antialiasing included.
+QRect PenBounds(const Graphic& graphic, const QRectF& outline) {
+    if (!graphic.Visible()) {
+        return {};
     }
-    if (const auto* line = dynamic_cast<const Line*>(&graphic)) {
-        const LineEnds ends = LinePoints(*line, mapping);
-        return QRectF(ends.from, ends.to).normalized();
+    const qreal margin = std::max(graphic.BorderWidth(), 0) / 2.0 + kAntialiasMargin;
+    return outline.adjusted(-margin, -margin, margin, margin).toAlignedRect();
+}
+
+// What the box paints of a control in it: `onShape` or `onLine` is called
+// with the shape or the line that `control` is. Any other control in a box
+// is no part of its drawing and gives the default of their result.
+template <typename OnShape, typename OnLine>
+auto OnGraphic(const Control& control, OnShape&& onShape, OnLine&& onLine) {
+    using Result = decltype(onShape(std::declval<const Shape&>()));
+    switch (control.GetKind()) {
+        case Kind::Shape:
+            return onShape(static_cast<const Shape&>(control));
+        case Kind::Line:
+            return onLine(static_cast<const Line&>(control));
+        case Kind::Window:
+        case Kind::Timer:
+        case Kind::CommandButton:
+        case Kind::CheckBox:
+        case Kind::TextBox:
+        case Kind::Frame:
+        case Kind::Label:
+        case Kind::PictureBox:
+            break;
     }
-    return {};
+    return Result();
 }
 
 QRect Bounds(const Control& control, const QTransform& mapping) {
-    const auto* graphic = dynamic_cast<const Graphic*>(&control);
-    if (graphic == nullptr || !graphic->Visible()) {
-        return {};
-    }
-    const qreal margin = std::max(graphic->BorderWidth(), 0) / 2.0 + kAntialiasMargin;
-    return Outline(*graphic, mapping).adjusted(-margin, -margin, margin, margin).toAlignedRect();
+    return OnGraphic(
+        control,
+        [&mapping](const Shape& shape) {
+            return PenBounds(shape, ShapeRect(shape, mapping).normalized());
+        },
+        [&mapping](const Line& line) {
+            const LineEnds ends = LinePoints(line, mapping);
+            return PenBounds(line, QRectF(ends.from, ends.to).normalized());
+        });
 }
 
 // A screen reader takes a picture box for a picture, told by its name and
 // description, rather than for a bare surface.
 QAccessibleInterface* PictureBoxAccessible(const QString&, QObject* object) {
-    if (auto* widget = dynamic_cast<PictureBoxWidget*>(object)) {
+    if (auto* widget = qobject_cast<PictureBoxWidget*>(object)) {
         return new QAccessibleWidget(widget, QAccessible::Graphic);
     }
     return nullptr;
@@ -143,7 +167,9 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
     const QTransform mapping = Mapping();
     // The model lists the front first; paint from the back.
     painted_.clear();
-    for (const Control* child : box_.Children() | std::views::reverse) {
+    const std::vector<Control*>& children = box_.Children();
+    for (auto it = children.rbegin(); it != children.rend(); ++it) {
+        const Control* child = *it;
         const QRect bounds = Bounds(*child, mapping);
         if (bounds.isEmpty()) {
             continue;
@@ -180,16 +206,19 @@ void PictureBoxWidget::PaintBorder(QPainter& painter) const {
 
 void PictureBoxWidget::PaintGraphic(QPainter& painter, const Control& child,
                                     const QTransform& mapping) const {
-    if (const auto* shape = dynamic_cast<const Shape*>(&child)) {
-        painter.setPen(GraphicPen(*shape, palette()));
-        painter.setBrush(shape->FillSolid() ? QBrush(ToQColor(shape->FillColor(), palette()))
-                                            : QBrush(Qt::NoBrush));
-        painter.drawEllipse(ShapeRect(*shape, mapping));
-    } else if (const auto* line = dynamic_cast<const Line*>(&child)) {
-        painter.setPen(GraphicPen(*line, palette()));
-        const LineEnds ends = LinePoints(*line, mapping);
-        painter.drawLine(ends.from, ends.to);
-    }
+    OnGraphic(
+        child,
+        [this, &painter, &mapping](const Shape& shape) {
+            painter.setPen(GraphicPen(shape, palette()));
+            painter.setBrush(shape.FillSolid() ? QBrush(ToQColor(shape.FillColor(), palette()))
+                                               : QBrush(Qt::NoBrush));
+            painter.drawEllipse(ShapeRect(shape, mapping));
+        },
+        [this, &painter, &mapping](const Line& line) {
+            painter.setPen(GraphicPen(line, palette()));
+            const LineEnds ends = LinePoints(line, mapping);
+            painter.drawLine(ends.from, ends.to);
+        });
 }
 
 // Qt hands the release to the widget that took the press, wherever the

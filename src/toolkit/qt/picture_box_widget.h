@@ -14,6 +14,8 @@ namespace tavrolo::toolkit::qt {
 // all read from the model at paint time, and hands mouse-button releases
 // over the box to the model in the box's own scale.
 class PictureBoxWidget final : public QWidget {
+    Q_OBJECT
+
 public:
     PictureBoxWidget(PictureBox& box, QWidget* parent);
 

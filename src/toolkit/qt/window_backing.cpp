@@ -6,7 +6,7 @@
 #include <QMessageBox>
 #include <QTimer>
 #include <algorithm>
-#include <ranges>
+#include <iterator>
 
 #include "toolkit/qt/control_widgets.h"
 #include "toolkit/qt/look.h"
@@ -20,11 +20,12 @@ constexpr Qt::WindowFlags kFixedWindow = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
-bool IsLabel(const Control* control) { return dynamic_cast<const Label*>(control) != nullptr; }
+bool IsLabel(const Control* control) { return control->GetKind() == Kind::Label; }
 
 }  // namespace
 
 WindowBacking::WindowBacking(Window& window) : window_(window), top_(std::make_unique<QWidget>()) {
+    top_->setObjectName(QString::fromStdString(window_.QualifiedName()));
     top_->setWindowFlags(kFixedWindow);
     top_->setAutoFillBackground(true);
     for (Property property : {Property::Place, Property::Caption, Property::BackColor}) {
@@ -86,39 +87,61 @@ void WindowBacking::ApplyWindow(Property property) {
     }
 }
 
+// What the backing makes of each kind of control.
 void WindowBacking::BuildChildren(const Container& container, QWidget& parent) {
     for (Control* child : container.Children()) {
-        if (auto* timer = dynamic_cast<Timer*>(child)) {
-            BuildTimer(*timer);
-            continue;
-        }
-        QWidget* widget = CreateControlWidget(*child, parent);
-        if (widget == nullptr) {
-            continue;
-        }
-        widgets_.emplace(child, widget);
-        controls_.emplace(widget, child);
-        if (const auto* inner = dynamic_cast<const Container*>(child)) {
-            BuildChildren(*inner, *widget);
+        switch (child->GetKind()) {
+            case Kind::Timer:
+                BuildTimer(static_cast<Timer&>(*child));
+                break;
+            case Kind::CommandButton:
+                Keep(*child, CreateCommandButton(static_cast<CommandButton&>(*child), parent));
+                break;
+            case Kind::CheckBox:
+                Keep(*child, CreateCheckBox(static_cast<CheckBox&>(*child), parent));
+                break;
+            case Kind::TextBox:
+                Keep(*child, CreateTextBox(static_cast<TextBox&>(*child), parent));
+                break;
+            case Kind::Label:
+                Keep(*child, CreateLabel(static_cast<Label&>(*child), parent));
+                break;
+            case Kind::Frame: {
+                auto& frame = static_cast<Frame&>(*child);
+                BuildChildren(frame, Keep(frame, CreateFrame(frame, parent)));
+                break;
+            }
+            case Kind::PictureBox: {
+                auto& box = static_cast<PictureBox&>(*child);
+                BuildChildren(box, Keep(box, CreatePictureBox(box, parent)));
+                break;
+            }
+            // Shapes and lines are painted by their picture box; the one
+            // window is the top level, never a child.
+            case Kind::Shape:
+            case Kind::Line:
+            case Kind::Window:
+                break;
         }
     }
     Stack(container);
 }
 
+QWidget& WindowBacking::Keep(Control& control, QWidget* widget) {
+    widgets_.emplace(&control, widget);
+    controls_.emplace(widget, &control);
+    return *widget;
+}
+
 // Children() lists the front first, and windowed controls lie in front of
 // the labels; raising from the back leaves the first windowed control on top.
 void WindowBacking::Stack(const Container& container) const {
+    const std::vector<Control*>& frontToBack = container.Children();
     std::vector<const Control*> backToFront;
-    for (const Control* child : container.Children() | std::views::reverse) {
-        if (IsLabel(child)) {
-            backToFront.push_back(child);
-        }
-    }
-    for (const Control* child : container.Children() | std::views::reverse) {
-        if (!IsLabel(child)) {
-            backToFront.push_back(child);
-        }
-    }
+    std::copy_if(frontToBack.rbegin(), frontToBack.rend(), std::back_inserter(backToFront),
+                 IsLabel);
+    std::copy_if(frontToBack.rbegin(), frontToBack.rend(), std::back_inserter(backToFront),
+                 [](const Control* child) { return !IsLabel(child); });
     for (const Control* child : backToFront) {
         if (QWidget* widget = WidgetOf(*child)) {
             widget->raise();
@@ -146,6 +169,7 @@ void WindowBacking::SetTabOrder() {
 
 void WindowBacking::BuildTimer(Timer& timer) {
     auto* qtimer = new QTimer(top_.get());
+    qtimer->setObjectName(QString::fromStdString(timer.QualifiedName()));
     QObject::connect(qtimer, &QTimer::timeout, qtimer, [&timer] { timer.Fire(); });
     timers_.emplace_back(&timer, qtimer);
     timer.SetObserver([this, &timer, qtimer](Property property) {

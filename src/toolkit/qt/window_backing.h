@@ -20,8 +20,10 @@ class WindowInput;
 // Shows a model window on the screen with Qt Widgets. It walks the
 // window's containers and gives every control a widget at its place, in
 // the model's stacking and tab order; the window's timers become QTimers.
-// From then on the model drives the widgets through its observers, and the
-// user's input on the widgets reaches the model's input entry points.
+// Each widget and QTimer carries its control's name as its objectName
+// ("CbAvvia", "TnT1(0)"). From then on the model drives the widgets
+// through its observers, and the user's input on the widgets reaches the
+// model's input entry points.
 //
 // The widgets are made for the controls that exist when the backing is
 // built; shapes and lines may come and go later, since their picture box
@@ -45,6 +47,8 @@ public:
 private:
     void ApplyWindow(Property property);
     void BuildChildren(const Container& container, QWidget& parent);
+    // Records `widget` as the one that shows `control`.
+    QWidget& Keep(Control& control, QWidget* widget);
     void BuildTimer(Timer& timer);
     void Stack(const Container& container) const;
     void SetTabOrder();
