@@ -14,6 +14,7 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/picture_box.h"
+#include "toolkit/qt/guard.h"
 #include "toolkit/qt/look.h"
 #include "toolkit/qt/picture_box_widget.h"
 #include "toolkit/qt/scale_mapping.h"
@@ -178,7 +179,7 @@ QWidget* CreateTextBox(TextBox& box, QWidget& parent) {
     // Only the user's typing: the model's own writes come back through
     // the observer and must not raise the change event a second time.
     QObject::connect(edit, &QLineEdit::textEdited, edit, [&box, edit](const QString& text) {
-        box.UserType(text.toStdString());
+        Guarded(box, "change", [&box, &text] { box.UserType(text.toStdString()); });
         ShowText(box, *edit);
     });
     Bind(box, *edit, [&box, edit](Property property) {
@@ -204,7 +205,8 @@ QWidget* CreateTextBox(TextBox& box, QWidget& parent) {
 
 QWidget* CreateCommandButton(CommandButton& button, QWidget& parent) {
     auto* push = new QPushButton(&parent);
-    QObject::connect(push, &QPushButton::clicked, push, [&button] { button.UserClick(); });
+    QObject::connect(push, &QPushButton::clicked, push,
+                     [&button] { Guarded(button, "click", [&button] { button.UserClick(); }); });
     Bind(button, *push, [&button, push](Property property) {
         if (property == Property::Caption) {
             push->setText(ToQString(button.Caption()));
@@ -216,7 +218,7 @@ QWidget* CreateCommandButton(CommandButton& button, QWidget& parent) {
 QWidget* CreateCheckBox(CheckBox& box, QWidget& parent) {
     auto* check = new QCheckBox(&parent);
     QObject::connect(check, &QCheckBox::clicked, check, [&box, check] {
-        box.UserClick();
+        Guarded(box, "click", [&box] { box.UserClick(); });
         ShowValue(box, *check);
     });
     Bind(box, *check, [&box, check](Property property) {

@@ -14,7 +14,7 @@ namespace tavrolo::toolkit::qt {
 // named by the control (QObject::objectName, as "TnT1(0)"), and sets the
 // control's observer so that every later change of the model shows on the
 // widget at once. The user's input on the widget goes to the model's input
-// entry points. Shapes and lines have no
+// entry points, through the backing's guard. Shapes and lines have no
 // widget of their own: their picture box paints them.
 //
 // A font, tooltip or accessible name is taken once, here: the model does not

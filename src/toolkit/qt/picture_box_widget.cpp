@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "toolkit/qt/focus_frame.h"
+#include "toolkit/qt/guard.h"
 #include "toolkit/qt/look.h"
 #include "toolkit/qt/scale_mapping.h"
 
@@ -157,6 +158,10 @@ void PictureBoxWidget::ShowGraphicChange() {
 }
 
 void PictureBoxWidget::paintEvent(QPaintEvent* event) {
+    Guarded(box_, "paint", [this, event] { Paint(event); });
+}
+
+void PictureBoxWidget::Paint(QPaintEvent* event) {
     QPainter painter(this);
     painter.fillRect(rect(), ToQColor(box_.BackColor(), palette()));
     PaintBorder(painter);
@@ -231,8 +236,10 @@ void PictureBoxWidget::mouseReleaseEvent(QMouseEvent* event) {
         return;
     }
     const QPointF at = Mapping().inverted().map(event->position());
-    box_.UserMouseUp(*code, ShiftState(event->modifiers()), static_cast<float>(at.x()),
-                     static_cast<float>(at.y()));
+    Guarded(box_, "mouse up", [this, &code, &at, event] {
+        box_.UserMouseUp(*code, ShiftState(event->modifiers()), static_cast<float>(at.x()),
+                         static_cast<float>(at.y()));
+    });
 }
 
 }  // namespace tavrolo::toolkit::qt

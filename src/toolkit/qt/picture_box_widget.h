@@ -39,6 +39,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    void Paint(QPaintEvent* event);
     void PaintBorder(QPainter& painter) const;
     void PaintGraphic(QPainter& painter, const Control& graphic, const QTransform& mapping) const;
 

@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "toolkit/qt/control_widgets.h"
+#include "toolkit/qt/guard.h"
 #include "toolkit/qt/look.h"
 #include "toolkit/qt/window_input.h"
 
@@ -170,7 +171,8 @@ void WindowBacking::SetTabOrder() {
 void WindowBacking::BuildTimer(Timer& timer) {
     auto* qtimer = new QTimer(top_.get());
     qtimer->setObjectName(QString::fromStdString(timer.QualifiedName()));
-    QObject::connect(qtimer, &QTimer::timeout, qtimer, [&timer] { timer.Fire(); });
+    QObject::connect(qtimer, &QTimer::timeout, qtimer,
+                     [&timer] { Guarded(timer, "timer", [&timer] { timer.Fire(); }); });
     timers_.emplace_back(&timer, qtimer);
     timer.SetObserver([this, &timer, qtimer](Property property) {
         if (property == Property::Enabled && shown_) {
@@ -222,7 +224,7 @@ void WindowBacking::ShowMessage(const std::string& text) {
 void WindowBacking::FocusMoved(QWidget* now) {
     const auto it = controls_.find(now);
     if (it != controls_.end()) {
-        window_.SetFocusedControl(it->second);
+        Guarded(*it->second, "focus", [this, it] { window_.SetFocusedControl(it->second); });
     }
 }
 

@@ -22,8 +22,9 @@ class WindowInput;
 // the model's stacking and tab order; the window's timers become QTimers.
 // Each widget and QTimer carries its control's name as its objectName
 // ("CbAvvia", "TnT1(0)"). From then on the model drives the widgets
-// through its observers, and the user's input on the widgets reaches the
-// model's input entry points.
+// through its observers, and the user's input on the widgets, the timers'
+// firings and the paints reach the model through the one guard of
+// guard.h: a fault in the model ends that one call and the window goes on.
 //
 // The widgets are made for the controls that exist when the backing is
 // built; shapes and lines may come and go later, since their picture box

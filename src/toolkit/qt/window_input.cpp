@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "toolkit/qt/guard.h"
+
 namespace tavrolo::toolkit::qt {
 
 namespace {
@@ -62,9 +64,11 @@ bool WindowInput::eventFilter(QObject* watched, QEvent* event) {
             }
             const auto& key = static_cast<const QKeyEvent&>(*event);
             if (event->type() == QEvent::KeyPress) {
-                window_.UserKeyPress(KeyOf(key), key.isAutoRepeat());
+                Guarded(window_, "key press",
+                        [this, &key] { window_.UserKeyPress(KeyOf(key), key.isAutoRepeat()); });
             } else {
-                window_.UserKeyRelease(KeyOf(key), key.isAutoRepeat());
+                Guarded(window_, "key release",
+                        [this, &key] { window_.UserKeyRelease(KeyOf(key), key.isAutoRepeat()); });
             }
             break;
         }
@@ -72,12 +76,12 @@ bool WindowInput::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
             if (InWindow(watched)) {
-                window_.UserMouseButton();
+                Guarded(window_, "mouse button", [this] { window_.UserMouseButton(); });
             }
             break;
         case QEvent::WindowDeactivate:
             if (watched == &top_) {
-                window_.UserKeyboardLost();
+                Guarded(window_, "keyboard lost", [this] { window_.UserKeyboardLost(); });
             }
             break;
         default:
