@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <memory>
 #include <vector>
 
@@ -129,6 +130,22 @@ private slots:
         QCOMPARE(w().Top().objectName(), QString("CTimers"));
         QVERIFY(w().Widget<QLineEdit>(c().TnT1(0)) != nullptr);
         QVERIFY(w().Widget<QPushButton>(c().CbAvvia) != nullptr);
+    }
+
+    // Start, Pause and Continue take effect at a tick, so the tick's period
+    // decides what a player is charged: the design's 100 ms, in the model
+    // and on the Qt timer that the shown window arms for CTime.
+    void theTickIsArmedEvery100Milliseconds() {
+        toolkit::FakeTimeOfDay time{36000};
+        CTimers form(time);
+        toolkit::qt::WindowBacking backing(form.Controls().CTimers);
+        form.Initialize();
+        backing.Show();
+        QCOMPARE(form.Controls().CTime.Interval(), 100);
+        const QList<QTimer*> timers = backing.TopLevel().findChildren<QTimer*>("CTime");
+        QCOMPARE(timers.size(), qsizetype{1});
+        QVERIFY(timers[0]->isActive());
+        QCOMPARE(timers[0]->interval(), 100);
     }
 
     void moveAreaShowsItsTooltip() {
