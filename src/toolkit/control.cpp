@@ -46,8 +46,8 @@ void Control::SetFocus() {
     while (top->parent_ != nullptr) {
         top = top->parent_;
     }
-    if (auto* window = dynamic_cast<Window*>(top)) {
-        window->SetFocusedControl(this);
+    if (top->GetKind() == Kind::Window) {
+        static_cast<Window*>(top)->SetFocusedControl(this);
     }
     Notify(Property::Focus);
 }

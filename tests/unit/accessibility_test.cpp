@@ -14,30 +14,49 @@ using namespace toolkit;
 
 // The caption of a control that has one, else nothing.
 const std::string* CaptionOf(const Control& control) {
-    if (const auto* w = dynamic_cast<const Window*>(&control))
-        return &w->Caption();
-    if (const auto* b = dynamic_cast<const CommandButton*>(&control))
-        return &b->Caption();
-    if (const auto* k = dynamic_cast<const CheckBox*>(&control))
-        return &k->Caption();
-    if (const auto* f = dynamic_cast<const Frame*>(&control))
-        return &f->Caption();
-    if (const auto* l = dynamic_cast<const Label*>(&control))
-        return &l->Caption();
+    switch (control.GetKind()) {
+        case Kind::Window:
+            return &static_cast<const Window&>(control).Caption();
+        case Kind::CommandButton:
+            return &static_cast<const CommandButton&>(control).Caption();
+        case Kind::CheckBox:
+            return &static_cast<const CheckBox&>(control).Caption();
+        case Kind::Frame:
+            return &static_cast<const Frame&>(control).Caption();
+        case Kind::Label:
+            return &static_cast<const Label&>(control).Caption();
+        case Kind::Timer:
+        case Kind::TextBox:
+        case Kind::PictureBox:
+        case Kind::Shape:
+        case Kind::Line:
+            return nullptr;
+    }
     return nullptr;
 }
 
 // Every control that is shown on its own (all but the timer and the dials'
 // shapes and lines), depth first.
 void CollectShown(const Control& control, std::vector<const Control*>& out) {
-    if (dynamic_cast<const Graphic*>(&control) || dynamic_cast<const Timer*>(&control)) {
-        return;
-    }
-    out.push_back(&control);
-    if (const auto* container = dynamic_cast<const Container*>(&control)) {
-        for (const Control* child : container->Children()) {
-            CollectShown(*child, out);
-        }
+    switch (control.GetKind()) {
+        case Kind::Timer:
+        case Kind::Shape:
+        case Kind::Line:
+            return;
+        case Kind::CommandButton:
+        case Kind::CheckBox:
+        case Kind::TextBox:
+        case Kind::Label:
+            out.push_back(&control);
+            return;
+        case Kind::Window:
+        case Kind::Frame:
+        case Kind::PictureBox:
+            out.push_back(&control);
+            for (const Control* child : static_cast<const Container&>(control).Children()) {
+                CollectShown(*child, out);
+            }
+            return;
     }
 }
 
