@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Tavrolo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Opens the clock's window in its design state and runs it until the
-// window is closed.
+// Answers the command line, then opens the clock's window in its design
+// state and runs it until the window is closed.
 #include <QApplication>
 #include <QDirIterator>
 #include <QIcon>
@@ -10,10 +10,14 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <cstdio>
 #include <future>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "ctimers.h"
+#include "toolkit/qt/command_line.h"
 #include "toolkit/qt/window_backing.h"
 #include "toolkit/time_of_day.h"
 #include "window/texts.h"
@@ -53,14 +57,54 @@ QIcon IconOf(const std::vector<QImage>& images) {
     return icon;
 }
 
+// argc and argv for QApplication, which keeps both for its whole life.
+class ArgumentVector {
+public:
+    explicit ArgumentVector(std::vector<std::string> arguments)
+        : strings_(std::move(arguments)), count_(static_cast<int>(strings_.size())) {
+        for (std::string& argument : strings_) {
+            pointers_.push_back(argument.data());
+        }
+        pointers_.push_back(nullptr);
+    }
+    int& Count() { return count_; }
+    char** Values() { return pointers_.data(); }
+
+private:
+    std::vector<std::string> strings_;
+    std::vector<char*> pointers_;
+    int count_;
+};
+
+// Writes the answer to --help, --version or a refused command line and
+// gives the status to end with; a help or version that could not be
+// written is a failure.
+int Report(const tavrolo::toolkit::qt::CommandLineAnswer& answer) {
+    std::fputs(answer.out.c_str(), stdout);
+    std::fputs(answer.err.c_str(), stderr);
+    if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
+        std::fputs(TAVROLO_COMMAND ": cannot write to standard output\n", stderr);
+        return 1;
+    }
+    return *answer.exitStatus;
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
     namespace texts = tavrolo::window::texts;
+    // Before anything needs a display, so that --help, --version and a
+    // mistyped option are answered where there is none.
+    const tavrolo::toolkit::qt::CommandLineAnswer answer = tavrolo::toolkit::qt::AnswerCommandLine(
+        std::vector<std::string>(argv, argv + argc),
+        {TAVROLO_COMMAND, texts::kVersion, texts::kDescription});
+    if (answer.exitStatus) {
+        return Report(answer);
+    }
+    ArgumentVector qtArguments(answer.qtArguments);
+    QApplication app(qtArguments.Count(), qtArguments.Values());
     QApplication::setApplicationName(ToQString(texts::kProductName));
     QApplication::setApplicationVersion(ToQString(texts::kVersion));
-    app.setProperty("applicationDescription", ToQString(texts::kDescription));
     QApplication::setDesktopFileName(QStringLiteral(TAVROLO_APP_ID));
     // The window takes its icon when it is first shown. Decoding the images
     // on a thread of their own while the window is built keeps them off the
