@@ -1,0 +1,218 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrolo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# The program's answers to the shell. --help and --version answer, and an
+# option or argument the program does not take is refused, where there is
+# no display at all; on an X server the refusal opens no window, not even
+# the hidden ones a Qt application makes. Qt's own options still reach Qt:
+# -platform offscreen runs without a display, and -display, -qwindowgeometry
+# and -style take effect on the X server.
+# Usage: command_line.sh PATH-TO-TAVROLO
+# Exits 77 (skipped) only when no X server can be started (tests/e2e/skip.sh).
+set -euo pipefail
+
+program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=x_session.sh
+source "$here/x_session.sh"
+# shellcheck source-path=SCRIPTDIR source=window_places.sh
+source "$here/window_places.sh"
+
+for tool in dpkg-parsechangelog xdotool xwininfo xev xprop import; do
+    command -v "$tool" >/dev/null || {
+        echo "FAIL: $tool is missing; scripts/install-deps.sh installs it"
+        exit 1
+    }
+done
+# The release as the changelog records it, read by Debian's own parser.
+version=$(dpkg-parsechangelog -l "$here/../../packaging/changelog" -S Version)
+
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
+
+work=$(mktemp -d)
+close_all() {
+    x_session_close
+    rm -rf "$work"
+}
+trap close_all EXIT
+
+# Runs the program with the given arguments where no display can be found
+# (nor a platform chosen by the environment), so that anything that reached
+# for a window would end in Qt's platform error. Sets status, out and err.
+# (The outer redirection keeps bash's own notice of a program that aborted
+# out of the log; the status tells it.)
+run_without_display() {
+    status=0
+    {
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+            timeout 20 "$program" "$@" >"$work/out" 2>"$work/err"
+    } 2>/dev/null || status=$?
+    out=$(cat "$work/out")
+    err=$(cat "$work/err")
+}
+
+# --- the answers, without a display
+
+run_without_display --help
+help=$out
+[ "$status" = 0 ] || fail "--help: status $status, expected 0; it said: $err"
+[ -z "$err" ] || fail "--help wrote to standard error: $err"
+[ "$(head -n 1 <<<"$help")" = "Usage: tavrolo [options]" ] ||
+    fail "--help: the usage line is '$(head -n 1 <<<"$help")'"
+# The program's own options and the Qt options most asked for.
+for line in '-h, --help ' '-v, --version ' '--platform <' '--display <' '--style <' \
+    '--qwindowgeometry <'; do
+    grep -qF -- "  $line" <<<"$help" || fail "--help names no '$line'"
+done
+
+run_without_display -h
+if [ "$status" != 0 ] || [ "$out" != "$help" ] || [ -n "$err" ]; then
+    fail "-h: status $status, and not the help of --help: $out$err"
+fi
+
+# arguments | status | standard output | what standard error contains
+# (nothing at all where empty). A refusal names what it refuses and points
+# to --help.
+readonly hint="Try 'tavrolo --help' for more information."
+cases=(
+    "--version|0|tavrolo $version|"
+    "-v|0|tavrolo $version|"
+    "--bogus|2||tavrolo: Unknown option 'bogus'."
+    "-x|2||tavrolo: Unknown option 'x'."
+    "--help --bogus|2||'bogus'"
+    "game.pgn|2||tavrolo: Unexpected argument 'game.pgn'"
+    "-- --version|2||Unexpected argument '--version'"
+    "-platform|2||'-platform'"
+    "--reverse=yes|2||'--reverse'"
+)
+for entry in "${cases[@]}"; do
+    IFS='|' read -r arguments want_status want_out want_err <<<"$entry"
+    read -ra argv <<<"$arguments"
+    run_without_display "${argv[@]}"
+    what="'tavrolo $arguments'"
+    [ "$status" = "$want_status" ] || fail "$what: status $status, expected $want_status; it said: $err"
+    [ "$out" = "$want_out" ] || fail "$what wrote '$out' to standard output, expected '$want_out'"
+    if [ -z "$want_err" ]; then
+        [ -z "$err" ] || fail "$what wrote to standard error: $err"
+    else
+        grep -qF -- "$want_err" <<<"$err" || fail "$what: standard error '$err' lacks '$want_err'"
+        [ "$(tail -n 1 <<<"$err")" = "$hint" ] || fail "$what: standard error '$err' ends without the hint"
+    fi
+done
+
+# A version that cannot be written is a failure, not a success.
+status=0
+env -u DISPLAY "$program" --version >/dev/full 2>"$work/err" || status=$?
+[ "$status" = 1 ] || fail "--version into a full disk: status $status, expected 1"
+grep -qF "cannot write" "$work/err" || fail "--version into a full disk said: $(cat "$work/err")"
+
+# --- Qt's options reach Qt
+
+# Without a display and without options the program cannot start at all;
+# with -platform offscreen, in either of its spellings, it runs until it is
+# ended.
+run_without_display
+[ "$status" != 0 ] || fail "without a display the program ended well; the checks below would prove nothing"
+for platform in "-platform offscreen" "--platform=offscreen"; do
+    read -ra argv <<<"$platform"
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "${argv[@]}" \
+        >"$work/out" 2>&1 &
+    pid=$!
+    sleep 1.5
+    if kill -0 "$pid" 2>/dev/null; then
+        kill "$pid"
+        wait "$pid" 2>/dev/null || true
+    else
+        status=0
+        wait "$pid" || status=$?
+        fail "'tavrolo $platform' ended by itself with status $status: $(cat "$work/out")"
+    fi
+done
+
+# --- on an X server
+
+[ "$failures" -eq 0 ] || exit 1
+command -v Xvfb >/dev/null || skip_test "Xvfb is not installed; no X server for the rest of the test"
+x_session_open || skip_test "no X server could be started"
+
+# The X server reports each window made on it to a watcher on its root
+# window. A mark set on the root window, once the watcher has seen it,
+# tells that every event before it has been reported; it is set again
+# until then, as the watcher may not be listening yet.
+xev -root -event substructure -event property >"$work/xev" 2>&1 &
+watcher=$!
+marks=0
+mark() {
+    marks=$((marks + 1))
+    local name=TAVROLO_TEST_MARK_$marks start=$SECONDS
+    until grep -q "($name)" "$work/xev"; do
+        [ $((SECONDS - start)) -lt 20 ] || {
+            echo "FAIL: the X server's events never reached xev"
+            exit 1
+        }
+        xprop -root -f "$name" 8s -set "$name" set
+        sleep 0.2
+    done
+}
+mark
+status=0
+QT_QPA_PLATFORM=xcb timeout 20 "$program" --bogus >/dev/null 2>"$work/err" || status=$?
+mark
+kill "$watcher"
+[ "$status" = 2 ] || fail "'tavrolo --bogus' on an X server: status $status, expected 2"
+if grep -q CreateNotify "$work/xev"; then
+    fail "'tavrolo --bogus' made windows on the X server:"
+    grep -A1 CreateNotify "$work/xev"
+fi
+
+# -display names the server where DISPLAY does not; -qwindowgeometry places
+# the window (no window manager runs here to move it).
+x_session_run env -u DISPLAY "$program" -display "$DISPLAY" -qwindowgeometry +300+200
+if x_session_find_window; then
+    info=$(xwininfo -id "$x_session_window")
+    place="$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info"),$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")"
+    [ "$place" = "300,200" ] || fail "-qwindowgeometry +300+200 opened the window at $place"
+else
+    fail "with -display and no DISPLAY no window opened"
+fi
+x_session_stop_program
+
+# -style: the Start button as the Windows style draws it is not the button
+# the Fusion style draws.
+button_crop=$(printf '%dx%d+%d+%d' $((start_button[2] / twips_per_pixel)) \
+    $((start_button[3] / twips_per_pixel)) $((start_button[0] / twips_per_pixel)) \
+    $((start_button[1] / twips_per_pixel)))
+# The button's pixels once two captures 0.2 s apart agree, so that a frame
+# not yet painted is never taken for the button.
+button_pixels() {
+    local last="" now start=$SECONDS
+    while [ $((SECONDS - start)) -lt 20 ]; do
+        now=$(import -window "$x_session_window" -crop "$button_crop" +repage -depth 8 ppm:- | md5sum)
+        [ "$now" = "$last" ] && {
+            echo "$now"
+            return
+        }
+        last=$now
+        sleep 0.2
+    done
+    echo "unsteady"
+}
+declare -A drawn
+for style in Fusion Windows; do
+    x_session_run "$program" -style "$style"
+    x_session_find_window || exit 1
+    drawn[$style]=$(button_pixels)
+    x_session_stop_program
+done
+[ "${drawn[Fusion]}" != unsteady ] || fail "the Start button never stood still"
+[ "${drawn[Fusion]}" != "${drawn[Windows]}" ] ||
+    fail "-style Windows and -style Fusion drew the same Start button"
+
+if [ "$failures" -ne 0 ]; then
+    exit 1
+fi
+echo "PASS: --help, --version and refusals without a display; no window for a refusal; Qt's options taken"
