@@ -54,7 +54,11 @@ void Feed(toolkit::Window& window, In in) {
     }
 }
 
-TEST(ShiftTap, OnlyALoneTapOfOneShiftKeyCounts) {
+// A tap of one Shift key counts when no other key or mouse button came
+// between that key's own press and its release. What came before its press
+// does not matter: a player's tap counts while the other player rests a
+// finger on his own Shift.
+TEST(ShiftTap, ATapCountsWhenNothingElseComesBetweenItsPressAndRelease) {
     using enum In;
     const struct {
         const char* what;
@@ -64,9 +68,22 @@ TEST(ShiftTap, OnlyALoneTapOfOneShiftKeyCounts) {
         {"left tap", {LeftDown, LeftUp}, {Key::LeftShift}},
         {"right tap", {RightDown, RightUp}, {Key::RightShift}},
         {"two taps", {LeftDown, LeftUp, RightDown, RightUp}, {Key::LeftShift, Key::RightShift}},
+        // The other Shift held down from before the press.
+        {"a tap while the other Shift rests", {RightDown, LeftDown, LeftUp}, {Key::LeftShift}},
+        {"a tap while the other Shift rests, which is then let go",
+         {RightDown, LeftDown, LeftUp, RightUp},
+         {Key::LeftShift}},
+        // Nested: the right Shift's press and release come between the left
+        // one's, so the right tap counts and the left does not.
+        {"a tap inside the other Shift's press",
+         {LeftDown, RightDown, RightUp, LeftUp},
+         {Key::RightShift}},
+        // Crossed: each Shift has the other's press or release inside its own.
+        {"both Shift keys", {LeftDown, RightDown, LeftUp, RightUp}, {}},
         {"a capital letter", {LeftDown, LetterDown, LetterUp, LeftUp}, {}},
         {"a letter let go while Shift is down", {LetterDown, LeftDown, LetterUp, LeftUp}, {}},
         {"Shift-click", {LeftDown, Mouse, Mouse, LeftUp}, {}},
+        // Holding a Shift down is one tap, however long.
         {"auto-repeat presses",
          {LeftDown, LeftRepeatDown, LeftRepeatDown, LeftUp},
          {Key::LeftShift}},
@@ -76,8 +93,6 @@ TEST(ShiftTap, OnlyALoneTapOfOneShiftKeyCounts) {
         {"a repeat the platform does not flag",
          {LeftDown, LeftDown, LeftDown, LeftUp},
          {Key::LeftShift}},
-        // The right Shift comes between the left one's press and release.
-        {"both Shift keys", {LeftDown, RightDown, LeftUp, RightUp}, {}},
         {"the keyboard lost meanwhile", {LeftDown, Lost, LeftUp}, {}},
         {"a release whose press went elsewhere", {LeftUp, RightUp}, {}},
         {"a letter", {LetterDown, LetterUp}, {}},
