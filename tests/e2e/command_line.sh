@@ -34,7 +34,9 @@ fail() {
 }
 
 work=$(mktemp -d)
+watcher=""
 close_all() {
+    [ -z "$watcher" ] || kill "$watcher" 2>/dev/null || true
     x_session_close
     rm -rf "$work"
 }
@@ -142,7 +144,9 @@ x_session_open || skip_test "no X server could be started"
 # The X server reports each window made on it to a watcher on its root
 # window. A mark set on the root window, once the watcher has seen it,
 # tells that every event before it has been reported; it is set again
-# until then, as the watcher may not be listening yet.
+# until then, as the watcher may not be listening yet. The watcher stays
+# connected to the end: an X server left without clients resets itself,
+# and a program started during the reset finds no display.
 xev -root -event substructure -event property >"$work/xev" 2>&1 &
 watcher=$!
 marks=0
@@ -162,7 +166,6 @@ mark
 status=0
 QT_QPA_PLATFORM=xcb timeout 20 "$program" --bogus >/dev/null 2>"$work/err" || status=$?
 mark
-kill "$watcher"
 [ "$status" = 2 ] || fail "'tavrolo --bogus' on an X server: status $status, expected 2"
 if grep -q CreateNotify "$work/xev"; then
     fail "'tavrolo --bogus' made windows on the X server:"
