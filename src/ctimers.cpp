@@ -32,7 +32,7 @@ CTimers::CTimers(toolkit::TimeOfDaySource& time)
         window::CkSwap_Click(*c_);
         window::DescribeTurn(*c_);
     });
-    for (std::int16_t i = 0; i < 3; ++i) {
+    for (std::int16_t i = 0; i < window::kReadoutBoxes; ++i) {
         c.TnT1(i).OnChange([this](std::int16_t index) { TnT1_Change(index); });
         c.TnT2(i).OnChange([this](std::int16_t index) { TnT2_Change(index); });
     }

@@ -75,7 +75,7 @@ void GameClock::CbAvvia_Click() {
     if (!ending) {
         // Each write recolours its readout at once; End left both Rest
         // figures at 0, so both readouts take their neutral colours.
-        for (std::int16_t i = 0; i < 3; ++i) {
+        for (std::int16_t i = 0; i < window::kReadoutBoxes; ++i) {
             c_.TnT1(i).SetText(std::string(window::texts::kReadoutZero));
             c_.TnT2(i).SetText(std::string(window::texts::kReadoutZero));
         }
@@ -85,7 +85,7 @@ void GameClock::CbAvvia_Click() {
 
 void GameClock::SetLimits() {
     const bool countdown = c_.CkLimit.Value() == 1;
-    for (Player p : {Player::White, Player::Black}) {
+    for (Player p : window::kPlayers) {
         v_.Account(p).Limit = countdown ? LimitSeconds(c_.LimitBox(p).Text()) : 0.0f;
     }
 }

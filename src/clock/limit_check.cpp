@@ -53,7 +53,7 @@ bool RefuseUntimeableLimit(window::CTimersControls& c) {
     if (c.CkLimit.Value() != 1) {
         return false;
     }
-    for (window::Player p : {window::Player::White, window::Player::Black}) {
+    for (window::Player p : window::kPlayers) {
         toolkit::TextBox& box = c.LimitBox(p);
         if (!CanBeTimed(LimitSeconds(box.Text()))) {
             c.CTimers.ShowMessage(UntimeableLimitMessage(p));

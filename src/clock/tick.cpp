@@ -9,6 +9,7 @@
 #include "clock/game_clock.h"
 #include "clock/two_digits.h"
 #include "toolkit/services.h"
+#include "toolkit/time_of_day.h"
 #include "window/on_move.h"
 #include "window/texts.h"
 
@@ -16,7 +17,7 @@ namespace tavrolo::clock {
 
 namespace {
 
-constexpr double kSecondsPerDay = 86400;
+using toolkit::kSecondsPerDay;
 
 // Single-precision sum, formed at double precision and rounded once.
 float Sum(double a, double b) { return static_cast<float>(a + b); }

@@ -13,9 +13,8 @@ namespace {
 using toolkit::ControlArray;
 using toolkit::Line;
 using toolkit::PictureBox;
+using window::kPlayers;
 using window::Player;
-
-constexpr Player kPlayers[] = {Player::White, Player::Black};
 
 void SetDialScale(PictureBox& dial) {
     dial.SetScaleLeft(dial::kScaleLeft);

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "window/ctimers_controls.h"
+
 // The geometry shared by the dials' construction and their hands. Lengths
 // on the dial are fractions of the ring's radius, so the ring's size fixes
 // the whole dial.
@@ -29,9 +31,9 @@ inline constexpr double kLongTickInner = 0.7;
 inline constexpr double kShortTickInner = 0.8;
 inline constexpr double kTickOuter = 0.95;
 
-// Hands by element: 0 hour, 1 minute, 2 second. The minute and second hands
-// end where the long and the short ticks begin.
-inline constexpr int kHandCount = 3;
+// One hand for each readout box, by element: 0 hour, 1 minute, 2 second.
+// The minute and second hands end where the long and the short ticks begin.
+inline constexpr std::int16_t kHandCount = window::kReadoutBoxes;
 inline constexpr double kHandLength[kHandCount] = {0.5, 0.7, 0.8};
 inline constexpr int kHandWidth[kHandCount] = {4, 2, 1};
 

@@ -13,9 +13,8 @@ namespace tavrolo::readouts {
 namespace {
 
 using toolkit::Line;
+using window::kPlayers;
 using window::Player;
-
-constexpr Player kPlayers[] = {Player::White, Player::Black};
 
 enum Hand : std::int16_t { kHour = 0, kMinute = 1, kSecond = 2 };
 

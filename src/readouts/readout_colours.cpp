@@ -40,7 +40,7 @@ void RecolourReadout(window::CTimersControls& controls, Player player, float res
             boxes(index).SetForeColor(target.text);
         }
     }
-    for (std::int16_t k = 0; k < 3; ++k) {
+    for (std::int16_t k = 0; k < window::kReadoutBoxes; ++k) {
         boxes(k).SetBackColor(changed.BackColor());
         if (followsText) {
             boxes(k).SetForeColor(changed.ForeColor());

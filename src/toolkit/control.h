@@ -57,6 +57,23 @@ struct Font {
 enum class Alignment { Left, Center };
 enum class BorderStyle { None, FixedSingle, Sunken };
 
+// Places and sizes are in twips, shown at 15 twips to the logical pixel
+// (96 dots per inch); Qt's device-pixel ratio carries high-DPI screens.
+inline constexpr float kTwipsPerPixel = 15;
+
+// How many pixels a border takes on each side.
+constexpr int BorderPixels(BorderStyle border) {
+    switch (border) {
+        case BorderStyle::None:
+            return 0;
+        case BorderStyle::FixedSingle:
+            return 1;
+        case BorderStyle::Sunken:
+            return 2;
+    }
+    return 0;
+}
+
 // Everything the window is built from. Properties read back exactly what was
 // last written. A setter that stores a different value tells the observer;
 // a setter that stores the same value tells nobody, so the backing never

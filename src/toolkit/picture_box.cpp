@@ -6,19 +6,8 @@ namespace tavrolo::toolkit {
 
 namespace {
 
-// Twips per pixel at 96 dots per inch.
-constexpr float kTwipsPerPixel = 15;
-
 float BorderTwips(BorderStyle border) {
-    switch (border) {
-        case BorderStyle::None:
-            return 0;
-        case BorderStyle::FixedSingle:
-            return kTwipsPerPixel;
-        case BorderStyle::Sunken:
-            return 2 * kTwipsPerPixel;
-    }
-    return 0;
+    return static_cast<float>(BorderPixels(border)) * kTwipsPerPixel;
 }
 
 // A coordinate of one scale in another; both scales span the same inner area.

@@ -2,12 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "toolkit/toolkit.h"
 #include "window/player.h"
 
 namespace tavrolo::window {
+
+// Each readout shows its time in three boxes: hours, minutes, seconds.
+inline constexpr std::int16_t kReadoutBoxes = 3;
 
 // The window CTimers and every control on it. Created in its design state by
 // CreateFromDesign(); the program owns one for its whole run. Members are

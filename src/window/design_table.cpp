@@ -130,7 +130,7 @@ struct ReadoutDesign {
     Place frame;
     std::string_view caption;
     int frameTab;
-    int boxTabs[3];
+    int boxTabs[kReadoutBoxes];
     Color boxBack, boxFore, backing;
     int backingTab;
 };
@@ -153,9 +153,9 @@ void BuildReadout(CTimersControls& c, const ReadoutDesign& d, ControlArray<TextB
     tempi.SetTabIndex(d.frameTab);
 
     // The boxes overlap their neighbours by 15 twips; seconds lie in front.
-    constexpr float kBoxLefts[3] = {240, 960, 1680};
-    constexpr std::string_view kBoxUnits[3] = {" hours", " minutes", " seconds"};
-    for (std::int16_t i = 2; i >= 0; --i) {
+    constexpr float kBoxLefts[kReadoutBoxes] = {240, 960, 1680};
+    constexpr std::string_view kBoxUnits[kReadoutBoxes] = {" hours", " minutes", " seconds"};
+    for (std::int16_t i = kReadoutBoxes - 1; i >= 0; --i) {
         TextBox& box = boxes.AddDesignElement(i, tempi);
         Put(box, {kBoxLefts[i], 600, 735, 495});
         box.SetAccessibleName(std::string(d.caption) + std::string(kBoxUnits[i]));

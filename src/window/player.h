@@ -10,6 +10,9 @@ namespace tavrolo::window {
 
 enum class Player { White, Black };
 
+// Both players, White first: the order in which the clock serves them.
+inline constexpr Player kPlayers[] = {Player::White, Player::Black};
+
 constexpr Player Opponent(Player p) { return p == Player::White ? Player::Black : Player::White; }
 
 // The player as the window names him to the user.

@@ -86,7 +86,7 @@ private slots:
     // then as drawn: the digits' ink clear of every edge of the box.
     void digitsFitTheirBoxes() {
         std::vector<TextBox*> boxes = {&c().WLim, &c().BLim};
-        for (std::int16_t i = 0; i < 3; ++i) {
+        for (std::int16_t i = 0; i < window::kReadoutBoxes; ++i) {
             boxes.push_back(&c().TnT1(i));
             boxes.push_back(&c().TnT2(i));
         }

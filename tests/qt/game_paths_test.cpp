@@ -101,7 +101,7 @@ private slots:
         w().Tick();
 
         const QImage window = w().Top().grab().toImage();
-        for (std::int16_t i = 0; i < 3; ++i) {
+        for (std::int16_t i = 0; i < window::kReadoutBoxes; ++i) {
             QCOMPARE(OnWindow(window, c().TnT1(i), QPoint(3, 3)), white);
             QCOMPARE(OnWindow(window, c().TnT2(i), QPoint(3, 3)), black);
             const QImage digits = w().WidgetOf(c().TnT2(i))->grab().toImage();
@@ -169,7 +169,7 @@ private:
     // A player's readout as the three boxes show it, "hh mm ss".
     std::string Shown(Player p) {
         std::string shown;
-        for (std::int16_t i = 0; i < 3; ++i) {
+        for (std::int16_t i = 0; i < window::kReadoutBoxes; ++i) {
             shown +=
                 (i > 0 ? " " : "") + w().Widget<QLineEdit>(c().Readout(p)(i))->text().toStdString();
         }

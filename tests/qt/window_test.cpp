@@ -45,7 +45,7 @@ private slots:
         QVERIFY(!w().Widget<QCheckBox>(c().CkSwap)->isChecked());
         QCOMPARE(w().Widget<QLineEdit>(c().WLim)->text(), QString("15"));
         QCOMPARE(w().Widget<QLineEdit>(c().BLim)->text(), QString("15"));
-        for (std::int16_t i = 0; i < 3; ++i) {
+        for (std::int16_t i = 0; i < window::kReadoutBoxes; ++i) {
             QCOMPARE(w().Widget<QLineEdit>(c().TnT1(i))->text(), QString("00"));
             QCOMPARE(w().Widget<QLineEdit>(c().TnT2(i))->text(), QString("00"));
         }

@@ -19,7 +19,7 @@ using toolkit::colors::kBlack;
 using toolkit::colors::kWhite;
 namespace texts = window::texts;
 
-constexpr double kDay = 86400;
+using toolkit::kSecondsPerDay;
 constexpr std::size_t kTraceLength = 40;
 
 // Texts that a number reader has to get right, besides arbitrary bytes.
@@ -240,7 +240,7 @@ void EventModel::Step(Bytes& in) {
         }
         case kDayTick: {
             // Up to a day less a second: the source's wrap must be seen.
-            const double step = std::fmod(in.Bits(3) / 8.0, kDay - 1);
+            const double step = std::fmod(in.Bits(3) / 8.0, kSecondsPerDay - 1);
             what << "tick after " << step << " s";
             Tick(step);
             break;
@@ -255,7 +255,7 @@ void EventModel::Step(Bytes& in) {
             const std::uint8_t pick = in.Byte();
             // At midnight already, the next one is a day away: no tick.
             const double now = time_.SecondsSinceMidnight();
-            const double toMidnight = now == 0 ? 0 : kDay - now;
+            const double toMidnight = now == 0 ? 0 : kSecondsPerDay - now;
             if (pick % 4 == 0) {
                 what << "tick at midnight";
                 Tick(toMidnight);
@@ -387,7 +387,7 @@ void EventModel::ExpectRelease(std::int16_t button) {
 void EventModel::PassTime(double seconds) {
     // The clock cannot tell two midnights between ticks from one: keep
     // every stretch between ticks below a day, as a 100 ms timer does.
-    seconds = std::min(seconds, kDay - 1 - sinceTick_);
+    seconds = std::min(seconds, kSecondsPerDay - 1 - sinceTick_);
     time_.Advance(seconds);
     sinceTick_ += seconds;
 }
@@ -396,7 +396,7 @@ float EventModel::Reading() { return static_cast<float>(time_.SecondsSinceMidnig
 
 double EventModel::Since(float reading) {
     const double since = static_cast<double>(Reading()) - reading;
-    return since < 0 ? since + kDay : since;
+    return since < 0 ? since + kSecondsPerDay : since;
 }
 
 void EventModel::Tick(double seconds) {
@@ -475,7 +475,7 @@ std::string EventModel::CheckReadouts() {
     }
     const auto& v = form_.Variables();
     const bool countdown = c_.CkLimit.Value() == 1;
-    for (Player p : {Player::White, Player::Black}) {
+    for (Player p : window::kPlayers) {
         const clock::PlayerAccount& a = v.Account(p);
         float shown = a.Used;
         // Counting up there is no countdown figure, and the readouts keep
@@ -519,7 +519,7 @@ std::string EventModel::CheckColours(Player p, float rest) {
         text = kWhite;
     }
     auto& boxes = c_.Readout(p);
-    for (std::int16_t i = 0; i < 3; ++i) {
+    for (std::int16_t i = 0; i < window::kReadoutBoxes; ++i) {
         if (boxes(i).BackColor() != back || (!white && boxes(i).ForeColor() != text)) {
             return std::string(white ? "White" : "Black") + "'s readout " + std::to_string(i) +
                    " has the colours " + std::to_string(boxes(i).BackColor()) + " on " +
@@ -555,8 +555,8 @@ std::string EventModel::CheckAccounts() {
         const auto f = static_cast<float>(x);
         return static_cast<double>(std::nextafter(f, 2 * f)) - f;
     };
-    const double slack =
-        (3.0 + boundaries_) * ulp(std::max(charged_, 1.0)) + midnights_ * ulp(charged_ + kDay);
+    const double slack = (3.0 + boundaries_) * ulp(std::max(charged_, 1.0)) +
+                         midnights_ * ulp(charged_ + kSecondsPerDay);
     const double both = static_cast<double>(used[0]) + used[1];
     if (std::fabs(both - charged_) > slack) {
         return "the players were charged " + std::to_string(both) + " s for " +

@@ -14,7 +14,7 @@ namespace tavrolo::testing {
 
 namespace {
 
-constexpr double kDay = 86400;
+using toolkit::kSecondsPerDay;
 // The event model starts the time of day at 10:00:00.
 constexpr double kModelStart = 36000;
 
@@ -174,7 +174,7 @@ std::vector<std::uint8_t> CountdownWithPausesAndASwap() {
 std::vector<std::uint8_t> AcrossTwoMidnights() {
     Script s;
     s.CountdownBox();
-    s.TickAfter(kDay - kModelStart - 200);  // stopped, 200 s before midnight
+    s.TickAfter(kSecondsPerDay - kModelStart - 200);  // stopped, 200 s before midnight
     s.StartOrEnd();
     for (int move = 0; move < 40; ++move) {
         s.Move(MoveTicks(move) / 4);
@@ -191,8 +191,8 @@ std::vector<std::uint8_t> AcrossTwoMidnights() {
     // Paused overnight, across the next midnight.
     s.PauseOrContinue();
     s.Ticks(5);
-    s.TickAfter(kDay / 2);
-    s.TickAfter(kDay / 2 - 10);
+    s.TickAfter(kSecondsPerDay / 2);
+    s.TickAfter(kSecondsPerDay / 2 - 10);
     s.PauseOrContinue();
     for (int move = 0; move < 10; ++move) {
         s.Move(MoveTicks(move));

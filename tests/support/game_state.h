@@ -50,11 +50,11 @@ inline std::vector<std::string> Snapshot(CTimers& form) {
         "BLim " + c.BLim.Text() + " " + std::to_string(c.BLim.Enabled()),
         "AreaMossa " + std::to_string(c.AreaMossa.BackColor()),
     };
-    for (window::Player p : {window::Player::White, window::Player::Black}) {
+    for (window::Player p : window::kPlayers) {
         const clock::PlayerAccount& a = v.Account(p);
         lines.push_back("Account " + number(a.First) + " " + number(a.Bank) + " " + number(a.Used) +
                         " " + number(a.Limit) + " " + number(a.Rest));
-        for (std::int16_t i = 0; i < 3; ++i) {
+        for (std::int16_t i = 0; i < window::kReadoutBoxes; ++i) {
             const toolkit::TextBox& box = c.Readout(p)(i);
             lines.push_back("Readout " + box.Text() + " " + std::to_string(box.BackColor()) + " " +
                             std::to_string(box.ForeColor()));

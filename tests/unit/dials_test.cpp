@@ -10,6 +10,7 @@
 
 #include "clock/two_digits.h"
 #include "ctimers.h"
+#include "readouts/dial_geometry.h"
 #include "readouts/dials.h"
 #include "support/clock_fixture.h"
 #include "toolkit/picture_box.h"
@@ -21,9 +22,8 @@ namespace tavrolo::testing {
 namespace {
 
 using toolkit::Line;
+using window::kPlayers;
 using window::Player;
-
-constexpr Player kPlayers[] = {Player::White, Player::Black};
 // Figures below are given to three decimals.
 constexpr double kThreeDecimals = 5e-4;
 
@@ -93,7 +93,7 @@ TEST_F(DialConstruction, BuildsSixtyVisibleTicksAndThreeHandsPerDial) {
         const auto& hands = c.Hands(p);
         ASSERT_EQ(hands.Count(), 3u);
         const int widths[] = {4, 2, 1};
-        for (std::int16_t e = 0; e < 3; ++e) {
+        for (std::int16_t e = 0; e < readouts::dial::kHandCount; ++e) {
             EXPECT_TRUE(hands(e).Visible()) << hands.Name() << e;
             EXPECT_EQ(hands(e).BorderWidth(), widths[e]) << hands.Name() << e;
             EXPECT_EQ(hands(e).Parent(), &c.Dial(p));
@@ -138,7 +138,7 @@ TEST(DialConstructionAlone, TheNewScaleLeavesTheDesignGraphicsWhereTheyWere) {
     window::CTimersControls& c = *made;
     clock::WindowVariables variables;
     readouts::ConstructDials(c, variables);
-    for (std::int16_t e = 0; e < 3; ++e) {
+    for (std::int16_t e = 0; e < readouts::dial::kHandCount; ++e) {
         const Line& hand = c.LancW(e);
         EXPECT_NEAR(hand.X1(), DialUnits(1201), 1e-5) << e;
         EXPECT_NEAR(hand.Y1(), DialUnits(1919), 1e-5) << e;
@@ -157,7 +157,7 @@ TEST(DialConstructionAlone, TheNewScaleLeavesTheDesignGraphicsWhereTheyWere) {
 std::vector<float> HandEnds(const window::CTimersControls& c) {
     std::vector<float> ends;
     for (Player p : kPlayers) {
-        for (std::int16_t e = 0; e < 3; ++e) {
+        for (std::int16_t e = 0; e < readouts::dial::kHandCount; ++e) {
             const Line& hand = c.Hands(p)(e);
             ends.insert(ends.end(), {hand.X1(), hand.Y1(), hand.X2(), hand.Y2()});
         }
@@ -224,7 +224,7 @@ protected:
     // Every hand's tip on one dial, for exact comparisons.
     std::vector<float> Tips(Player p) {
         std::vector<float> tips;
-        for (std::int16_t e = 0; e < 3; ++e) {
+        for (std::int16_t e = 0; e < readouts::dial::kHandCount; ++e) {
             tips.push_back(c.Hands(p)(e).X2());
             tips.push_back(c.Hands(p)(e).Y2());
         }
@@ -291,7 +291,7 @@ TEST_F(DialHands, FollowTheReadoutTexts) {
         Ticks(1);
         for (Player p : kPlayers) {
             const Point expected[] = {k.hour, k.minute, k.second};
-            for (std::int16_t e = 0; e < 3; ++e) {
+            for (std::int16_t e = 0; e < readouts::dial::kHandCount; ++e) {
                 const Line& hand = c.Hands(p)(e);
                 const std::string what = hand.Name() + "(" + std::to_string(e) + ")";
                 EXPECT_EQ(hand.X1(), 0) << what;
@@ -421,7 +421,7 @@ TEST_F(DialHands, AreWrittenHandByHandWhiteBeforeBlack) {
     }
     std::vector<std::string> order;
     for (Player p : kPlayers) {
-        for (std::int16_t e = 0; e < 3; ++e) {
+        for (std::int16_t e = 0; e < readouts::dial::kHandCount; ++e) {
             Line& hand = c.Hands(p)(e);
             const std::string name = hand.Name() + std::to_string(e);
             hand.SetObserver([&order, name](toolkit::Property) {

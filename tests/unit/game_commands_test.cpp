@@ -122,7 +122,7 @@ protected:
             // White's text colour is never written.
             text = whiteDesignText;
         }
-        for (std::int16_t i = 0; i < 3; ++i) {
+        for (std::int16_t i = 0; i < window::kReadoutBoxes; ++i) {
             EXPECT_EQ(c.Readout(p)(i).BackColor(), back) << "box " << i;
             EXPECT_EQ(c.Readout(p)(i).ForeColor(), text) << "box " << i;
         }

@@ -38,7 +38,7 @@ TEST_P(ReadoutColours, FollowThePlayersRemainingTimeFromTheChangedBox) {
     const ColourCase& k = GetParam();
     auto& boxes = c.Readout(k.player);
     auto& others = c.Readout(window::Opponent(k.player));
-    for (std::int16_t i = 0; i < 3; ++i) {
+    for (std::int16_t i = 0; i < window::kReadoutBoxes; ++i) {
         boxes(i).SetBackColor(k.back);
         boxes(i).SetForeColor(k.text);
         others(i).SetBackColor(kOther);
@@ -49,7 +49,7 @@ TEST_P(ReadoutColours, FollowThePlayersRemainingTimeFromTheChangedBox) {
 
     readouts::RecolourReadout(c, k.player, k.rest, k.changed);
 
-    for (std::int16_t i = 0; i < 3; ++i) {
+    for (std::int16_t i = 0; i < window::kReadoutBoxes; ++i) {
         EXPECT_EQ(boxes(i).BackColor(), k.wantBack) << "box " << i;
         EXPECT_EQ(boxes(i).ForeColor(), k.wantText) << "box " << i;
         EXPECT_EQ(others(i).BackColor(), kOther) << "other player's box " << i;

@@ -20,7 +20,7 @@ namespace {
 
 using window::Player;
 
-constexpr double kDay = 86400;
+using toolkit::kSecondsPerDay;
 constexpr double kTolerance = 0.010;
 
 // Drives a game in which every command is given at the instant of a tick
@@ -84,7 +84,7 @@ private:
 };
 
 TEST_F(Timekeeping, AGameAcrossMidnightGoesOnWithoutAJump) {
-    SetTimeOfDay(kDay - 300);
+    SetTimeOfDay(kSecondsPerDay - 300);
     Start();
     Play(100);
     HandOver();  // a few minutes before midnight
@@ -112,7 +112,7 @@ TEST_F(Timekeeping, TicksThatReadTheSameTimeOfDayCountNoMidnight) {
 // An adjourned game: played late at night and on three following days,
 // paused overnight, with a segment and a pause each across a midnight.
 TEST_F(Timekeeping, AGameAcrossThreeMidnightsWithPausesOverMidnight) {
-    SetTimeOfDay(kDay - 600);
+    SetTimeOfDay(kSecondsPerDay - 600);
     Start();
     Play(300);
     HandOver();
@@ -121,7 +121,7 @@ TEST_F(Timekeeping, AGameAcrossThreeMidnightsWithPausesOverMidnight) {
     Play(60);
     for (int night = 0; night < 2; ++night) {
         Pause();
-        Play(kDay - 60, 600);  // overnight, across a midnight
+        Play(kSecondsPerDay - 60, 600);  // overnight, across a midnight
         Continue();
         Play(120);
         HandOver();
@@ -132,7 +132,7 @@ TEST_F(Timekeeping, AGameAcrossThreeMidnightsWithPausesOverMidnight) {
 }
 
 TEST_F(Timekeeping, AMidnightDuringAPauseChargesNobodyADay) {
-    SetTimeOfDay(kDay - 90);
+    SetTimeOfDay(kSecondsPerDay - 90);
     Start();
     Play(30);
     HandOver();  // a minute before midnight
@@ -146,7 +146,7 @@ TEST_F(Timekeeping, AMidnightDuringAPauseChargesNobodyADay) {
 }
 
 TEST_F(Timekeeping, AMidnightBeforeAnyHandOverIsCounted) {
-    SetTimeOfDay(kDay - 10);
+    SetTimeOfDay(kSecondsPerDay - 10);
     Start();
     Play(20);  // no hand-over since start-up: LastMove is still 0
     EXPECT_EQ(form.Variables().LastMove, 0.0f);
@@ -161,7 +161,7 @@ TEST_F(Timekeeping, FourHundredDaysOfUptimeKeepSegmentsExact) {
     std::mt19937 random(400);
     std::uniform_int_distribution<int> moveLength(40, 5000);  // in 1/128 s
     for (int day = 0; day < 400; ++day) {
-        SetTimeOfDay(kDay - 120 - 7 * (day % 11));
+        SetTimeOfDay(kSecondsPerDay - 120 - 7 * (day % 11));
         Start();
         for (int move = 0; move < 8; ++move) {
             Play(moveLength(random) / 128.0, 0.5);
@@ -180,7 +180,7 @@ TEST_F(Timekeeping, FourHundredDaysOfUptimeKeepSegmentsExact) {
         ASSERT_NEAR(White().Used, Expected(Player::White), kTolerance) << "day " << day;
         ASSERT_NEAR(Black().Used, Expected(Player::Black), kTolerance) << "day " << day;
         End();
-        Play(kDay / 2, 3600);
+        Play(kSecondsPerDay / 2, 3600);
     }
     EXPECT_EQ(form.Clock().State().Days, 400);
 }
@@ -250,7 +250,7 @@ TEST_P(LastReadingsOfTheDay, ASegmentStartedThereRunsOnAfterMidnight) {
     TickAt(6);
     TickAt(7);
     EXPECT_NEAR(White().Used, release - 86390, kStampTolerance);
-    EXPECT_NEAR(Black().Used, kDay + 7 - release, kStampTolerance);
+    EXPECT_NEAR(Black().Used, kSecondsPerDay + 7 - release, kStampTolerance);
 }
 
 TEST_P(LastReadingsOfTheDay, ASegmentStartedThereIsBankedByAPauseOverMidnight) {
@@ -258,11 +258,11 @@ TEST_P(LastReadingsOfTheDay, ASegmentStartedThereIsBankedByAPauseOverMidnight) {
     PlayUpToTheRelease(release);
     c.CbSospendi.UserClick();  // Pause
     TickAt(5);
-    EXPECT_NEAR(Black().Bank, kDay + 5 - release, kStampTolerance);
+    EXPECT_NEAR(Black().Bank, kSecondsPerDay + 5 - release, kStampTolerance);
     c.CbSospendi.UserClick();  // Continue
     TickAt(6);
     TickAt(7);
-    EXPECT_NEAR(Black().Used, kDay + 6 - release, kStampTolerance);
+    EXPECT_NEAR(Black().Used, kSecondsPerDay + 6 - release, kStampTolerance);
 }
 
 std::string ReadingName(const ::testing::TestParamInfo<double>& info) {
@@ -437,14 +437,14 @@ INSTANTIATE_TEST_SUITE_P(
                             10.060,
                             0.040},
                       Burst{"MidnightBeforeTheAnswer",
-                            kDay - 0.050,
+                            kSecondsPerDay - 0.050,
                             {{0.010, LeftButton}, {0.080, RightButton}},
                             0.100,
                             false,
                             10.030,
                             0.070},
                       Burst{"AcrossMidnight",
-                            kDay - 0.050,
+                            kSecondsPerDay - 0.050,
                             {{0.010, LeftButton}, {0.030, RightButton}, {0.060, LeftButton}},
                             0.100,
                             false,
@@ -466,7 +466,7 @@ TEST_F(HandOverCases, WhileStoppedTheNextGameStartsWithTheOtherPlayer) {
 }
 
 TEST_F(HandOverCases, ReleasedBeforeMidnightAndTickedAfterIt) {
-    SetTimeOfDay(kDay - 10);
+    SetTimeOfDay(kSecondsPerDay - 10);
     Start();
     Play(9.95, 0.05);
     time.Advance(0.04);  // released at 23:59:59.99
@@ -478,7 +478,7 @@ TEST_F(HandOverCases, ReleasedBeforeMidnightAndTickedAfterIt) {
 }
 
 TEST_F(HandOverCases, ReleasedAtTheStrokeOfMidnightStartsASegment) {
-    SetTimeOfDay(kDay - 10);
+    SetTimeOfDay(kSecondsPerDay - 10);
     Start();
     Play(10);  // the last tick reads 0 exactly
     ASSERT_EQ(time.SecondsSinceMidnight(), 0.0);
@@ -491,7 +491,7 @@ TEST_F(HandOverCases, ReleasedAtTheStrokeOfMidnightStartsASegment) {
 // A first run, or the restart after Continue, on a tick that reads exactly
 // midnight: the stamp must not read as "not set" at the next tick.
 TEST_F(Timekeeping, AFirstRunAtTheStrokeOfMidnightStartsTheClock) {
-    SetTimeOfDay(kDay - 10);
+    SetTimeOfDay(kSecondsPerDay - 10);
     c.CbAvvia.UserClick();  // Start
     time.Set(0);
     c.CTime.Fire();
@@ -500,7 +500,7 @@ TEST_F(Timekeeping, AFirstRunAtTheStrokeOfMidnightStartsTheClock) {
 }
 
 TEST_F(Timekeeping, AContinueAtTheStrokeOfMidnightRestartsTheSegment) {
-    SetTimeOfDay(kDay - 20);
+    SetTimeOfDay(kSecondsPerDay - 20);
     Start();
     Play(10);
     Pause();

@@ -14,9 +14,6 @@
 
 namespace tavrolo::toolkit::qt {
 
-// Twips per logical pixel; Qt's device-pixel ratio carries high-DPI screens.
-inline constexpr float kTwipsPerPixel = 15;
-
 // A place in twips as logical pixels. The edges are rounded, not the size,
 // so that controls that meet in twips also meet on the screen.
 QRect TwipsToPixels(float left, float top, float width, float height);

@@ -4,18 +4,6 @@
 
 namespace tavrolo::toolkit::qt {
 
-int BorderPixels(BorderStyle border) {
-    switch (border) {
-        case BorderStyle::None:
-            return 0;
-        case BorderStyle::FixedSingle:
-            return 1;
-        case BorderStyle::Sunken:
-            return 2;
-    }
-    return 0;
-}
-
 QRectF InnerArea(BorderStyle border, const QSizeF& widgetSize) {
     const qreal b = BorderPixels(border);
     return QRectF(b, b, widgetSize.width() - 2 * b, widgetSize.height() - 2 * b);

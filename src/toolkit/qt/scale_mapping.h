@@ -15,9 +15,6 @@
 
 namespace tavrolo::toolkit::qt {
 
-// The width of a border in logical pixels.
-int BorderPixels(BorderStyle border);
-
 // The part of a picture box's widget inside its border.
 QRectF InnerArea(BorderStyle border, const QSizeF& widgetSize);
 
