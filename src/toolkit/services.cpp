@@ -4,7 +4,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <stdexcept>
 
 namespace tavrolo::toolkit {
 
@@ -72,13 +71,5 @@ std::string NumberToText(float value) {
 }
 
 double Floor(double value) { return std::floor(value); }
-
-std::int16_t RoundToInt16(double value) {
-    const double rounded = std::nearbyint(value);
-    if (!(rounded >= -32768.0 && rounded <= 32767.0)) {
-        throw std::range_error("value does not fit a 16-bit integer");
-    }
-    return static_cast<std::int16_t>(rounded);
-}
 
 }  // namespace tavrolo::toolkit

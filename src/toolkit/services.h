@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -28,9 +27,5 @@ std::string NumberToText(float value);
 
 // The largest whole number not above `value`.
 double Floor(double value);
-
-// `value` rounded to the nearest whole number, halves to even, as a 16-bit
-// integer. Throws std::range_error when the result does not fit.
-std::int16_t RoundToInt16(double value);
 
 }  // namespace tavrolo::toolkit

@@ -4,7 +4,6 @@
 
 #include <cmath>
 #include <limits>
-#include <stdexcept>
 
 #include "clock/two_digits.h"
 #include "toolkit/services.h"
@@ -47,16 +46,6 @@ TEST(NumberToText, WritesPlainDigitsThatReadBack) {
     for (float v : {120.0f, 4800.0f, 6480.0f, 0.1f, -3.75f, 3.4e38f}) {
         EXPECT_EQ(TextToSingle(NumberToText(v)), v) << v;
     }
-}
-
-TEST(RoundToInt16, RoundsHalvesToEvenAndRefusesWhatDoesNotFit) {
-    EXPECT_EQ(RoundToInt16(0.5), 0);
-    EXPECT_EQ(RoundToInt16(1.5), 2);
-    EXPECT_EQ(RoundToInt16(2.5), 2);
-    EXPECT_EQ(RoundToInt16(-2.5), -2);
-    EXPECT_EQ(RoundToInt16(32767.4), 32767);
-    EXPECT_THROW(RoundToInt16(32767.5), std::range_error);
-    EXPECT_THROW(RoundToInt16(std::nan("")), std::range_error);
 }
 
 TEST(TwoDigits, PadsBelowTenAndReplacesTheValueByItsWholePart) {
