@@ -35,7 +35,8 @@ int main(int argc, char** argv) {
     sinceStart.start();
     // Shown from the first frame on, as the clock's readouts are.
     const auto showElapsed = [&] {
-        label.setText(QTime(0, 0).addMSecs(sinceStart.elapsed()).toString("hh:mm:ss"));
+        label.setText(
+            QTime(0, 0).addMSecs(static_cast<int>(sinceStart.elapsed())).toString("hh:mm:ss"));
     };
     showElapsed();
     QTimer timer;

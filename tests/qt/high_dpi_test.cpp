@@ -39,7 +39,8 @@ private slots:
         const qreal factor = Factor();
         const QPixmap window = w().Top().grab();
         QCOMPARE(window.devicePixelRatio(), factor);
-        QCOMPARE(window.size(), QSize(std::lround(633 * factor), std::lround(513 * factor)));
+        QCOMPARE(window.size(), QSize(static_cast<int>(std::lround(633 * factor)),
+                                      static_cast<int>(std::lround(513 * factor))));
         QCOMPARE(w().Top().size(), QSize(633, 513));
     }
 

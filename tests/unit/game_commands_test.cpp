@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "support/case_name.h"
 #include "support/clock_fixture.h"
 #include "support/game_state.h"
 
@@ -365,7 +366,7 @@ INSTANTIATE_TEST_SUITE_P(EveryState, HandOver,
                                            HandOverCase{"StoppedSwapped", GameState::Stopped, true},
                                            HandOverCase{"RunningSwapped", GameState::Running, true},
                                            HandOverCase{"PausedSwapped", GameState::Paused, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ByCaseName());
 
 }  // namespace
 }  // namespace tavrolo::testing

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "clock/limit_check.h"
+#include "support/case_name.h"
 #include "support/clock_fixture.h"
 #include "support/game_state.h"
 
@@ -57,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LimitCase{"LargestTimedNegative", "-35791393", -2147483520.0f},
                       LimitCase{"LongRunOfZeros", std::string(400, '0') + "15", 900},
                       LimitCase{"VanishinglySmall", "0." + std::string(400, '0') + "1", 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByCaseName());
 
 struct RefusalCase {
     const char* name;
@@ -118,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusalCase{"BlackOnly", "15", "99999999999", Player::Black},
                       RefusalCase{"BlackOnlyBeyondDouble", "15", "-" + kDigits400, Player::Black},
                       RefusalCase{"WhiteFirst", "99999999999", kDigits400, Player::White}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByCaseName());
 
 class LimitCheck : public ClockFixture {};
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "readouts/readout_colours.h"
+#include "support/case_name.h"
 #include "support/clock_fixture.h"
 
 namespace tavrolo::testing {
@@ -86,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
                    kBlack},
         ColourCase{"WhiteBackgroundAlreadyRight", W, -2, kGreen, kText, kRed, kText, 0, kRed,
                    kText}),
-    [](const auto& info) { return std::string(info.param.name); });
+    ByCaseName());
 
 }  // namespace
 }  // namespace tavrolo::testing

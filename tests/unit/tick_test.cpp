@@ -5,6 +5,7 @@
 #include <ostream>
 #include <string>
 
+#include "support/case_name.h"
 #include "support/clock_fixture.h"
 #include "window/texts.h"
 
@@ -81,7 +82,7 @@ INSTANTIATE_TEST_SUITE_P(Table, CountdownAroundZero,
                                            RestCase{"rMinus0_5", "1", 60.5, -1.5f, "00 00 01"},
                                            RestCase{"rMinus1", "1", 61, -2.0f, "00 00 02"},
                                            RestCase{"rMinus3725", "1", 3785, -3726.0f, "01 02 06"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         ByCaseName());
 
 TEST_F(TickTest, ZeroLimitsStartThePlayerOnMoveInOvertime) {
     StartGame("0", "0");
