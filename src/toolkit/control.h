@@ -5,6 +5,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "toolkit/color.h"
@@ -141,7 +142,7 @@ public:
     // What a screen reader tells of the control's state beyond its name.
     const std::string& AccessibleDescription() const { return accessibleDescription_; }
     void SetAccessibleDescription(std::string description) {
-        Assign(accessibleDescription_, description, Property::AccessibleDescription);
+        Assign(accessibleDescription_, std::move(description), Property::AccessibleDescription);
     }
 
     // Asks for the keyboard focus to move to this control.
@@ -155,12 +156,14 @@ protected:
 
     virtual void Notify(Property property);
 
+    // Stores `value` and tells the observer, unless the field holds it
+    // already. Taken by value and moved in, so that a text is copied once.
     template <typename T>
-    void Assign(T& field, const T& value, Property property) {
+    void Assign(T& field, T value, Property property) {
         if (field == value) {
             return;
         }
-        field = value;
+        field = std::move(value);
         Notify(property);
     }
 

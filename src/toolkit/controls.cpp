@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/controls.h"
 
+#include <utility>
+
 namespace tavrolo::toolkit {
 
 void Window::Initialize() {
@@ -15,7 +17,7 @@ void Window::Initialize() {
 }
 
 void Window::ShowMessage(std::string text) {
-    messages_.push_back(text);
+    messages_.push_back(std::move(text));
     if (onMessage_) {
         onMessage_(messages_.back());
     }
@@ -61,7 +63,7 @@ void CheckBox::UserClick() {
 }
 
 void TextBox::SetText(std::string text) {
-    Assign(text_, text, Property::Text);
+    Assign(text_, std::move(text), Property::Text);
     if (onChange_) {
         onChange_(Index());
     }

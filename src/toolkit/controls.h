@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "toolkit/color.h"
@@ -21,7 +22,9 @@ public:
     explicit Window(std::string name) : Container(Kind::Window, std::move(name)) {}
 
     const std::string& Caption() const { return caption_; }
-    void SetCaption(std::string caption) { Assign(caption_, caption, Property::Caption); }
+    void SetCaption(std::string caption) {
+        Assign(caption_, std::move(caption), Property::Caption);
+    }
 
     Color BackColor() const { return backColor_; }
     void SetBackColor(Color color) { Assign(backColor_, color, Property::BackColor); }
@@ -92,7 +95,9 @@ public:
     explicit CommandButton(std::string name) : Control(Kind::CommandButton, std::move(name)) {}
 
     const std::string& Caption() const { return caption_; }
-    void SetCaption(std::string caption) { Assign(caption_, caption, Property::Caption); }
+    void SetCaption(std::string caption) {
+        Assign(caption_, std::move(caption), Property::Caption);
+    }
 
     void OnClick(std::function<void()> handler) { onClick_ = std::move(handler); }
     // A click by the user; ignored while the button is disabled.
@@ -108,7 +113,9 @@ public:
     explicit CheckBox(std::string name) : Control(Kind::CheckBox, std::move(name)) {}
 
     const std::string& Caption() const { return caption_; }
-    void SetCaption(std::string caption) { Assign(caption_, caption, Property::Caption); }
+    void SetCaption(std::string caption) {
+        Assign(caption_, std::move(caption), Property::Caption);
+    }
 
     // 1 ticked, 0 not ticked. Writing it raises no event.
     std::int16_t Value() const { return value_; }
@@ -174,7 +181,9 @@ public:
     explicit Frame(std::string name) : Container(Kind::Frame, std::move(name)) {}
 
     const std::string& Caption() const { return caption_; }
-    void SetCaption(std::string caption) { Assign(caption_, caption, Property::Caption); }
+    void SetCaption(std::string caption) {
+        Assign(caption_, std::move(caption), Property::Caption);
+    }
 
 private:
     std::string caption_;
@@ -185,7 +194,9 @@ public:
     explicit Label(std::string name) : Control(Kind::Label, std::move(name)) {}
 
     const std::string& Caption() const { return caption_; }
-    void SetCaption(std::string caption) { Assign(caption_, caption, Property::Caption); }
+    void SetCaption(std::string caption) {
+        Assign(caption_, std::move(caption), Property::Caption);
+    }
 
     Alignment TextAlignment() const { return alignment_; }
     void SetTextAlignment(Alignment alignment) { alignment_ = alignment; }
