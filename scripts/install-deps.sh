@@ -9,7 +9,7 @@ packages=(
     cmake ninja-build g++ make pkg-config
     qt6-base-dev libgl-dev
     libgtest-dev libgmock-dev libbenchmark-dev
-    clang-14 libclang-rt-14-dev
+    clang-14 libclang-rt-14-dev clang-tidy-14
     fonts-liberation
     xvfb xauth x11-utils xdotool xautomation
     librsvg2-bin desktop-file-utils appstream dpkg-dev file imagemagick
