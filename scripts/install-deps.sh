@@ -11,7 +11,7 @@ packages=(
     libgtest-dev libgmock-dev libbenchmark-dev
     clang-14 libclang-rt-14-dev clang-tidy-14
     fonts-liberation
-    xvfb xauth x11-utils xdotool xautomation
+    xvfb xauth x11-utils xdotool xautomation dbus-daemon
     librsvg2-bin desktop-file-utils appstream dpkg-dev file imagemagick
     openbox wmctrl
     lintian man-db reuse diffoscope-minimal

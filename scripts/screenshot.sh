@@ -7,7 +7,7 @@
 # clock running when the window is captured.
 #
 # Usage: scripts/screenshot.sh [PATH-TO-TAVROLO] [OUTPUT.png]
-# Needs Xvfb, xdotool, xwininfo and ImageMagick's import
+# Needs Xvfb, dbus-daemon, xdotool, xwininfo and ImageMagick's import
 # (scripts/install-deps.sh installs them).
 set -euo pipefail
 

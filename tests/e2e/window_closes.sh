@@ -7,44 +7,40 @@
 # sanitizer build that status also says that no leak or fault was reported
 # on the way out.
 #
-# Usage: window_closes.sh PATH-TO-TAVROLO
+# With --no-session-bus the program runs without any session bus, as in a
+# bare X session without a desktop: it must open its window and close just as
+# well. Sanitizer builds are left out of that run: there libdbus's fork to
+# launch a bus may hang in the sanitizer's allocator.
+#
+# Usage: window_closes.sh [--no-session-bus] PATH-TO-TAVROLO
 # Exits 77 (skipped) only when no X server can be started (tests/e2e/skip.sh).
 set -euo pipefail
 
+with_bus=true
+if [ "$1" = --no-session-bus ]; then
+    with_bus=false
+    shift
+fi
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=x_session.sh
 source "$here/x_session.sh"
 
-for tool in Xvfb xdotool openbox wmctrl; do
+for tool in Xvfb xdotool dbus-daemon openbox wmctrl; do
     command -v "$tool" >/dev/null || {
         echo "FAIL: $tool is missing; scripts/install-deps.sh installs it"
         exit 1
     }
 done
 
-wm_pid=""
-close_all() {
-    [ -z "$wm_pid" ] || kill "$wm_pid" 2>/dev/null || true
-    x_session_close
-}
-trap close_all EXIT
-x_session_open || skip_test "no X server could be started"
-
-# openbox keeps its settings and state under the session's own folder.
-export HOME=$x_session_dir XDG_CONFIG_HOME=$x_session_dir/config XDG_CACHE_HOME=$x_session_dir/cache
-openbox >"$x_session_dir/openbox.log" 2>&1 &
-wm_pid=$!
-# wmctrl talks to the window manager once it has announced itself.
-start=$SECONDS
-until wmctrl -m >/dev/null 2>&1; do
-    if [ $((SECONDS - start)) -ge 20 ] || ! kill -0 "$wm_pid" 2>/dev/null; then
-        echo "FAIL: openbox did not start:"
-        cat "$x_session_dir/openbox.log"
-        exit 1
-    fi
-    sleep 0.2
-done
+trap x_session_close EXIT
+x_session_open --no-session-bus || skip_test "no X server could be started"
+if $with_bus; then
+    x_session_open_bus || exit 1
+else
+    echo "no session bus runs for the program"
+fi
+x_session_open_window_manager || exit 1
 
 x_session_run "$program"
 x_session_find_window || exit 1

@@ -1,50 +1,116 @@
 # shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The Tavrolo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# A private X server and the program on it, for the scripts that drive the
-# real window: the end-to-end tests, the package test and the screenshot.
+# A private X server, a session bus and the program on them, for the scripts
+# that drive the real window: the end-to-end tests, the package test and the
+# screenshot.
 #
 #   source tests/e2e/x_session.sh
 #   trap x_session_close EXIT     # or call x_session_close from your own trap
-#   x_session_open || ...         # Xvfb on a free display, DISPLAY exported
+#   x_session_open || ...         # Xvfb on a free display and a session bus,
+#                                 # DISPLAY and DBUS_SESSION_BUS_ADDRESS exported
+#   x_session_open_window_manager || ...  # openbox, where a test needs one
 #   x_session_run PROGRAM [ARGS]  # started as a user would, on that display
 #   x_session_find_window || ...  # sets x_session_window
 #
+# The program gets the session bus a desktop gives it: while the window is
+# built, Qt's accessibility bridge connects to the session bus, and where no
+# bus runs libdbus forks the program to launch one, which a sanitizer build
+# does not survive reliably. `x_session_open --no-session-bus` leaves the bus
+# out, as a bare X session without a desktop runs the program.
+#
+# Everything the session starts runs in a session (and so a process group) of
+# its own, which x_session_close ends whole: a process the program forked goes
+# with it. Each process also carries TAVROLO_X_SESSION in its environment, by
+# which x_session_close finds any that left its group. Start these scripts
+# without job control (as scripts run), so that setsid needs no fork.
+#
 # The functions report what went wrong and return non-zero; the caller decides
-# whether that is a failure or a skip. Output of Xvfb and of the program goes
-# to files in $x_session_dir, which x_session_close removes.
+# whether that is a failure or a skip. Output of Xvfb, the bus, the window
+# manager and the program goes to files in $x_session_dir, which
+# x_session_close removes.
 
 # shellcheck source-path=SCRIPTDIR source=skip.sh
 source "$(dirname "${BASH_SOURCE[0]}")/skip.sh"
 
 x_session_dir=""
 x_session_window=""
-x_session_xvfb_pid=""
 x_session_program_pid=""
+x_session_announced=""
+# The leaders of the process groups the session started, oldest first.
+x_session_groups=()
 
 # Starts Xvfb at 96 dots per inch, the resolution the window is designed for
-# (15 twips to the pixel), and exports its DISPLAY.
+# (15 twips to the pixel), and exports its DISPLAY; then, unless given
+# --no-session-bus, starts a session bus and exports its address.
 x_session_open() {
+    local bus=true
+    [ "${1:-}" != --no-session-bus ] || bus=false
     x_session_dir=$(mktemp -d)
-    # Xvfb picks a free display itself and writes its number to the pipe.
-    mkfifo "$x_session_dir/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp \
-        3>"$x_session_dir/display" >"$x_session_dir/xvfb.log" 2>&1 &
-    x_session_xvfb_pid=$!
-    local number
-    if ! read -r -t 20 number <"$x_session_dir/display"; then
-        echo "Xvfb did not start:"
-        cat "$x_session_dir/xvfb.log"
+    export TAVROLO_X_SESSION=$x_session_dir
+    # Xvfb picks a free display itself and tells its number.
+    x_session_start_announcing Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp ||
+        return 1
+    export DISPLAY=":$x_session_announced"
+    if $bus; then
+        x_session_open_bus
+    else
+        unset DBUS_SESSION_BUS_ADDRESS
+    fi
+}
+
+# A private session bus, as a desktop session starts one, its address
+# exported.
+x_session_open_bus() {
+    command -v dbus-daemon >/dev/null || {
+        echo "dbus-daemon is missing; scripts/install-deps.sh installs it"
+        return 1
+    }
+    x_session_start_announcing dbus-daemon --session --nofork --nopidfile --print-address=3 ||
+        return 1
+    export DBUS_SESSION_BUS_ADDRESS=$x_session_announced
+}
+
+# Starts COMMAND in a session of its own, the log in the session's folder, and
+# waits up to 20 seconds for the one line it writes to its file descriptor 3
+# once it serves, which it leaves in x_session_announced.
+# Usage: x_session_start_announcing COMMAND [ARGS]
+x_session_start_announcing() {
+    local name=$1
+    mkfifo "$x_session_dir/$name.ready"
+    setsid "$@" 3>"$x_session_dir/$name.ready" >"$x_session_dir/$name.log" 2>&1 &
+    x_session_groups+=("$!")
+    if ! read -r -t 20 x_session_announced <"$x_session_dir/$name.ready"; then
+        echo "$name did not start:"
+        cat "$x_session_dir/$name.log"
         return 1
     fi
-    export DISPLAY=":$number"
+}
+
+# Starts openbox on the session's display and waits until it has announced
+# itself, so that wmctrl can ask it to act on windows. Its settings and state
+# stay in the session's folder.
+x_session_open_window_manager() {
+    HOME=$x_session_dir XDG_CONFIG_HOME=$x_session_dir/config XDG_CACHE_HOME=$x_session_dir/cache \
+        setsid openbox >"$x_session_dir/openbox.log" 2>&1 &
+    local wm_pid=$! start=$SECONDS
+    x_session_groups+=("$wm_pid")
+    until wmctrl -m >/dev/null 2>&1; do
+        if [ $((SECONDS - start)) -ge 20 ] || ! kill -0 "$wm_pid" 2>/dev/null; then
+            echo "openbox did not start:"
+            cat "$x_session_dir/openbox.log"
+            return 1
+        fi
+        sleep 0.2
+    done
 }
 
 # Starts a command in the background on the session's display, on the X11
 # platform plugin whatever the caller's environment says.
 x_session_run() {
-    QT_QPA_PLATFORM=xcb "$@" >"$x_session_dir/program.log" 2>&1 &
+    QT_QPA_PLATFORM=xcb setsid "$@" >"$x_session_dir/program.log" 2>&1 &
     x_session_program_pid=$!
+    x_session_groups+=("$x_session_program_pid")
 }
 
 # Waits up to 30 seconds for the program's window to be mapped and sets
@@ -70,28 +136,69 @@ x_session_program_alive() { kill -0 "$x_session_program_pid" 2>/dev/null; }
 
 x_session_stop_program() {
     if [ -n "$x_session_program_pid" ]; then
-        kill "$x_session_program_pid" 2>/dev/null || true
-        wait "$x_session_program_pid" 2>/dev/null || true
+        x_session_end_group "$x_session_program_pid"
         x_session_program_pid=""
     fi
 }
 
-x_session_close() {
-    x_session_stop_program
-    if [ -n "$x_session_xvfb_pid" ]; then
-        kill "$x_session_xvfb_pid" 2>/dev/null || true
-        wait "$x_session_xvfb_pid" 2>/dev/null || true
-        x_session_xvfb_pid=""
+# The processes, other than zombies, whose environment holds the entry
+# NAME=VALUE exactly, one "PID COMMAND" a line.
+x_session_marked_processes() {
+    local entry=$1 proc state
+    for proc in /proc/[0-9]*; do
+        # The asking script may carry the mark itself.
+        case ${proc#/proc/} in "$$" | "$BASHPID") continue ;; esac
+        # Another user's process, or one that ended meanwhile, is passed over.
+        grep -qzxF -- "$entry" "$proc/environ" 2>/dev/null || continue
+        read -r state <"$proc/stat" 2>/dev/null || continue
+        state=${state##*) }
+        [ "${state%% *}" != Z ] || continue
+        echo "${proc#/proc/} $(cat "$proc/comm" 2>/dev/null)"
+    done
+}
+
+# Whether any process of the group LEADER is still running; a zombie is not.
+x_session_group_running() {
+    ps -e -o pgid=,stat= | awk -v group="$1" '$1 == group && $2 !~ /^Z/ { found = 1 } END { exit !found }'
+}
+
+# Ends the process group of LEADER: asks it to end, gives it 5 seconds, then
+# kills what is left. Reaps the leader where it is this shell's child.
+x_session_end_group() {
+    local leader=$1 tenths=0
+    if kill -TERM -- "-$leader" 2>/dev/null; then
+        while x_session_group_running "$leader" && [ $tenths -lt 50 ]; do
+            sleep 0.1
+            tenths=$((tenths + 1))
+        done
+        kill -KILL -- "-$leader" 2>/dev/null || true
     fi
-    [ -n "$x_session_dir" ] && rm -rf "$x_session_dir"
+    wait "$leader" 2>/dev/null || true
+}
+
+x_session_close() {
+    local i pid _
+    x_session_stop_program
+    # Newest first: the window manager and the bus before the X server.
+    for ((i = ${#x_session_groups[@]} - 1; i >= 0; i--)); do
+        x_session_end_group "${x_session_groups[i]}"
+    done
+    x_session_groups=()
+    if [ -n "$x_session_dir" ]; then
+        # Whatever left its group on the way, a daemon that detached itself.
+        while read -r pid _; do
+            kill -KILL "$pid" 2>/dev/null || true
+        done < <(x_session_marked_processes "TAVROLO_X_SESSION=$x_session_dir")
+        rm -rf "$x_session_dir"
+    fi
     x_session_dir=""
 }
 
-# For a test: checks the tools, opens the session, removes it on exit, starts
-# PROGRAM and waits for its window, or ends the test. The test is skipped
-# (skip.sh: status 77, or a failure where skips may not pass) only where no
-# X server can be started; a missing tool or a window that never appears is
-# a failure.
+# For a test: checks the tools, opens the session with its bus, removes it on
+# exit, starts PROGRAM and waits for its window, or ends the test. The test is
+# skipped (skip.sh: status 77, or a failure where skips may not pass) only
+# where no X server can be started; a missing tool, a bus that does not start
+# or a window that never appears is a failure.
 # Usage: x_session_start_test PROGRAM TOOL...
 x_session_start_test() {
     local program=$1 tool
@@ -99,16 +206,17 @@ x_session_start_test() {
     command -v Xvfb >/dev/null || {
         skip_test "Xvfb is not installed; no X server for the end-to-end test"
     }
-    for tool in xdotool "$@"; do
+    for tool in xdotool dbus-daemon "$@"; do
         command -v "$tool" >/dev/null || {
             echo "FAIL: $tool is missing; scripts/install-deps.sh installs it"
             exit 1
         }
     done
     trap x_session_close EXIT
-    x_session_open || {
+    x_session_open --no-session-bus || {
         skip_test "no X server could be started"
     }
+    x_session_open_bus || exit 1
     x_session_run "$program"
     x_session_find_window || exit 1
 }

@@ -41,7 +41,7 @@ step() { echo "--- $*"; }
 [ "$(id -u)" -eq 0 ] || skip "installing a package needs root; run as root to test the .deb"
 command -v apt-get >/dev/null && command -v dpkg-query >/dev/null ||
     skip "no apt on this machine; the .deb test needs Debian's package tools"
-for tool in cpack dpkg-deb desktop-file-validate appstreamcli man Xvfb xdotool xwininfo xprop flock; do
+for tool in cpack dpkg-deb desktop-file-validate appstreamcli man Xvfb dbus-daemon xdotool xwininfo xprop flock; do
     command -v "$tool" >/dev/null || fail "$tool is missing; scripts/install-deps.sh installs it"
 done
 
@@ -143,12 +143,14 @@ for size in "${icon_sizes[@]}"; do
 done
 
 step "starting the installed program on a virtual display"
-x_session_open || fail "no X server could be started"
+x_session_open || fail "no X server with a session bus could be started"
 # As a launcher would start it: the desktop entry's command on Debian's
-# PATH for users (/etc/profile), with nothing of the build tree's environment.
+# PATH for users (/etc/profile), with the desktop's display and session bus
+# and nothing of the build tree's environment.
 read -r -a exec_command < <(sed -n 's/^Exec=//p' "$desktop_file")
 mkdir -m 700 "$work/runtime"
-launch_env=(env -i DISPLAY="$DISPLAY" HOME="$work" XDG_RUNTIME_DIR="$work/runtime"
+launch_env=(env -i DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS"
+    HOME="$work" XDG_RUNTIME_DIR="$work/runtime"
     PATH=/usr/local/bin:/usr/bin:/bin:/usr/local/games:/usr/games QT_QPA_PLATFORM=xcb)
 # shellcheck disable=SC2016 # the inner shell expands $0
 [ "$("${launch_env[@]}" sh -c 'command -v "$0"' "${exec_command[0]}")" = "$binary" ] ||
