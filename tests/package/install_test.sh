@@ -8,8 +8,8 @@
 #
 # Usage: install_test.sh BUILD_DIR APP_ID VERSION "ICON_SIZES"
 # Exits 77 (skipped) where packages cannot be installed: not root, no apt, or
-# the package installed already; under CI=true or TAVROLO_NO_SKIP=1 these fail
-# (tests/e2e/skip.sh).
+# the package installed already; where CI is non-empty or TAVROLO_NO_SKIP=1,
+# these fail (tests/e2e/skip.sh).
 set -euo pipefail
 
 build_dir=$1
