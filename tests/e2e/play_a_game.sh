@@ -6,7 +6,9 @@
 # the Shift keys over the move area, drags off it, capitals typed into a
 # limit box), and checks what the window shows by the colours of its pixels:
 # who is on move, the readouts' green and red, and on which side each
-# player's dial stands.
+# player's dial stands. A step that must hand nothing over is looked at only
+# after the readouts' seconds have moved on since it, so that a hand-over
+# the program shows late is seen all the same.
 #
 # Usage: play_a_game.sh PATH-TO-TAVROLO
 # Exits 77 (skipped) only when no X server can be started. Set
@@ -53,32 +55,80 @@ colour_at() {
 keep_shot() { convert "ppm:$shot" "$1/play_a_game-$2.png"; }
 
 failures=0
+fail_check() {
+    echo "FAIL: $2"
+    keep_shot . "$1"
+    failures=$((failures + 1))
+}
+pass_check() {
+    echo "ok: $2"
+    [ -z "${TAVROLO_E2E_SHOTS:-}" ] || keep_shot "$TAVROLO_E2E_SHOTS" "$1"
+}
+# colours_are COLOUR X Y [X Y ...]: whether every point of a new capture
+# shows COLOUR. Leaves what it saw in `seen`.
+colours_are() {
+    local colour=$1 points i c all=true
+    shift
+    points=("$@")
+    capture
+    seen=""
+    for ((i = 0; i < ${#points[@]}; i += 2)); do
+        c=$(colour_at "${points[i]}" "${points[i + 1]}")
+        seen+=" $c@${points[i]},${points[i + 1]}"
+        [ "$c" = "$colour" ] || all=false
+    done
+    $all
+}
+# What the readouts' seconds boxes show in the last capture, as a checksum.
+seconds_shown() {
+    local box
+    for box in "${seconds_boxes[@]}"; do
+        convert "ppm:$shot" -crop "$box" +repage ppm:-
+    done | md5sum
+}
+# Waits until the readouts' seconds have changed twice, so that a whole
+# second of ticks at the least has gone by since the call and been painted.
+clock_moves_on() {
+    local start=$SECONDS changes=0 last now
+    capture
+    last=$(seconds_shown)
+    while [ $changes -lt 2 ]; do
+        [ $((SECONDS - start)) -lt $((2 * patience)) ] || return 1
+        sleep 0.1
+        capture
+        now=$(seconds_shown)
+        if [ "$now" != "$last" ]; then
+            changes=$((changes + 1))
+            last=$now
+        fi
+    done
+}
 # expect NAME WHAT COLOUR X Y [X Y ...]: waits until every point shows COLOUR.
 expect() {
-    local name=$1 what=$2 colour=$3
+    local name=$1 what=$2 colour=$3 start=$SECONDS
     shift 3
-    local start=$SECONDS points seen all i c
-    points=("$@")
-    while true; do
-        capture
-        seen=""
-        all=true
-        for ((i = 0; i < ${#points[@]}; i += 2)); do
-            c=$(colour_at "${points[i]}" "${points[i + 1]}")
-            seen+=" $c@${points[i]},${points[i + 1]}"
-            [ "$c" = "$colour" ] || all=false
-        done
-        $all && break
+    until colours_are "$colour" "$@"; do
         if [ $((SECONDS - start)) -ge $patience ]; then
-            echo "FAIL: $what: expected $colour, saw$seen"
-            keep_shot . "$name"
-            failures=$((failures + 1))
+            fail_check "$name" "$what: expected $colour, saw$seen"
             return 0
         fi
         sleep 0.1
     done
-    echo "ok: $what"
-    [ -z "${TAVROLO_E2E_SHOTS:-}" ] || keep_shot "$TAVROLO_E2E_SHOTS" "$name"
+    pass_check "$name" "$what"
+}
+# expect_unchanged NAME WHAT COLOUR X Y [X Y ...]: for a step that must
+# change nothing: once the clock has visibly moved on, every point still
+# shows COLOUR.
+expect_unchanged() {
+    local name=$1 what=$2 colour=$3
+    shift 3
+    if ! clock_moves_on; then
+        fail_check "$name" "$what: the readouts' seconds did not move on"
+    elif colours_are "$colour" "$@"; then
+        pass_check "$name" "$what"
+    else
+        fail_check "$name" "$what: expected $colour still, saw$seen"
+    fi
 }
 
 # --- where to look
@@ -93,6 +143,11 @@ readout_points() {
 }
 read -r -a left_readout_points <<<"$(readout_points "${left_readout[@]}" | tr '\n' ' ')"
 read -r -a right_readout_points <<<"$(readout_points "${right_readout[@]}" | tr '\n' ' ')"
+# A readout's seconds box as a crop geometry: WIDTHxHEIGHT+LEFT+TOP in pixels.
+seconds_box() {
+    echo "$((readout_box_width / twips_per_pixel))x$((readout_box_height / twips_per_pixel))+$((($1 + readout_box_lefts[2]) / twips_per_pixel))+$((($2 + readout_box_top) / twips_per_pixel))"
+}
+seconds_boxes=("$(seconds_box "${left_readout[@]}")" "$(seconds_box "${right_readout[@]}")")
 # A point on a dial's face, half way out towards half past seven, where no
 # hand points in the first twenty seconds of a game and no tick mark lies.
 face_point() {
@@ -201,28 +256,24 @@ expect unswapped-black-dial "and Black's on the right" $black "${right_face[@]}"
 
 # A release counts only over the move area.
 drag_off_move_area
-sleep 0.3
-expect dragged-off "a press dragged 30 px off the move area hands nothing over" \
+expect_unchanged dragged-off "a press dragged 30 px off the move area hands nothing over" \
     $white "${move_area_point[@]}"
 drag_onto_move_area
-sleep 0.3
-expect dragged-onto "a press elsewhere let go over the move area hands nothing over" \
+expect_unchanged dragged-onto "a press elsewhere let go over the move area hands nothing over" \
     $white "${move_area_point[@]}"
 
 # The Shift keys stand for the buttons on their sides.
 tap Shift_L
 expect left-shift "a tap of the left Shift hands the move to Black" $black "${move_area_point[@]}"
 tap Shift_L
-sleep 0.3
-expect left-shift-again "a second left Shift does nothing while Black is on move" \
+expect_unchanged left-shift-again "a second left Shift does nothing while Black is on move" \
     $black "${move_area_point[@]}"
 tap Shift_R
 expect right-shift "a tap of the right Shift hands it back to White" $white "${move_area_point[@]}"
 click "${swap_box[@]}"
 expect swapped-for-keys "ticked again, White's dial is on the right" $white "${right_face[@]}"
 tap Shift_L
-sleep 0.3
-expect swapped-left-shift-white "swapped, the left Shift does not end White's move" \
+expect_unchanged swapped-left-shift-white "swapped, the left Shift does not end White's move" \
     $white "${move_area_point[@]}"
 tap Shift_R
 expect swapped-right-shift "swapped, the right Shift ends White's move" \
@@ -232,28 +283,30 @@ expect swapped-left-shift "and the left Shift ends Black's" $white "${move_area_
 click "${swap_box[@]}"
 expect unswapped-for-keys "unticked, White's dial is back on the left" $white "${left_face[@]}"
 
-# A new game in which White has no time at all: capitals typed as a limit
+# New games in which White has no time at all: capitals typed as a limit
 # read as 0 minutes, and Shift held for them hands nothing over, whoever is
-# on move.
+# on move. The limit boxes take typing only while the clock stands, so each
+# game is started before the look, which waits for its running readouts.
 click "${start_button[@]}"
 type_capitals_into_white_limit AB Shift_L c
-sleep 0.3
-expect capitals-white "capitals typed into a limit box hand nothing over (White on move)" \
+click "${start_button[@]}"
+expect_unchanged capitals-white "capitals typed into a limit box hand nothing over (White on move)" \
     $white "${move_area_point[@]}"
+expect no-time-white "with a limit of capitals (0) White's readout is red from the first tick" \
+    $red "${left_readout_points[@]}"
+expect no-time-black "while Black's, with time left, is green" $green "${right_readout_points[@]}"
+click "${start_button[@]}"
 tap Shift_L
 expect stopped-left-shift "stopped, the left Shift hands the move to Black" \
     $black "${move_area_point[@]}"
 type_capitals_into_white_limit XY Shift_R z
-sleep 0.3
-expect capitals-black "capitals typed into a limit box hand nothing over (Black on move)" \
-    $black "${move_area_point[@]}"
-tap Shift_R
-expect white-before-start "Black's right Shift gives White the move before Start" \
-    $white "${move_area_point[@]}"
 click "${start_button[@]}"
-expect no-time-white "with a limit of capitals (0) White's readout is red from the first tick" \
-    $red "${left_readout_points[@]}"
-expect no-time-black "while Black's, with time left, is green" $green "${right_readout_points[@]}"
+expect_unchanged capitals-black "capitals typed into a limit box hand nothing over (Black on move)" \
+    $black "${move_area_point[@]}"
+click "${start_button[@]}"
+tap Shift_R
+expect white-when-stopped "stopped, Black's right Shift gives White the move" \
+    $white "${move_area_point[@]}"
 
 x_session_program_alive || {
     echo "FAIL: the program ended by itself"

@@ -22,6 +22,7 @@ readonly left_readout=(360 4920 2655 1335)
 readonly right_readout=(6480 4920 2655 1335)
 readonly readout_box_lefts=(240 960 1680)
 readonly readout_box_top=600
+readonly readout_box_width=735 readout_box_height=495
 # The backing box behind each readout's three boxes, at 120, 480 in its frame.
 readonly left_backing=($((left_readout[0] + 120)) $((left_readout[1] + 480)) 2415 735)
 readonly right_backing=($((right_readout[0] + 120)) $((right_readout[1] + 480)) 2415 735)
