@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Tavrolo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Runs the end-to-end tests N times in a row in one build folder, to catch a
+# hang or a rare failure that a single run passes over, and reports each run
+# that failed and which of its tests did. The logs of the failed runs are
+# kept. Exits non-zero if any run failed.
+#
+# Usage: tests/e2e/repeat.sh N [BUILD_DIR] [REGEX]
+#   BUILD_DIR  default build/debug. A preset's own folder (build/asan, ...)
+#              runs through `ctest --preset`, with that preset's environment.
+#   REGEX      the tests to run, as ctest -R takes it; default every test
+#              labelled e2e.
+set -euo pipefail
+
+runs=${1:?"usage: $0 N [BUILD_DIR] [REGEX]"}
+root=$(cd "$(dirname "$0")/../.." && pwd)
+build_dir=$(realpath "${2:-$root/build/debug}")
+[ -f "$build_dir/CTestTestfile.cmake" ] || {
+    echo "no tests in $build_dir; configure and build it first" >&2
+    exit 2
+}
+if [ -n "${3:-}" ]; then
+    selection=(-R "$3")
+else
+    selection=(-L e2e)
+fi
+
+preset=$(basename "$build_dir")
+if [ "$build_dir" = "$root/build/$preset" ] &&
+    (cd "$root" && ctest --list-presets) | grep -qxF "  \"$preset\""; then
+    ctest_run=(ctest --preset "$preset")
+else
+    ctest_run=(ctest --test-dir "$build_dir" --output-on-failure -j4)
+fi
+
+logs=$(mktemp -d "${TMPDIR:-/tmp}/tavrolo-e2e-repeat.XXXXXX")
+failed=0
+for ((run = 1; run <= runs; run++)); do
+    log=$logs/run-$run.log
+    if (cd "$root" && "${ctest_run[@]}" "${selection[@]}") >"$log" 2>&1; then
+        rm "$log"
+        continue
+    fi
+    failed=$((failed + 1))
+    # ctest lists them as "  148 - NAME (Failed)" or "(Timeout)".
+    tests=$(sed -n '/^The following tests FAILED:/,$ s/^[[:space:]]*[0-9]* - \(.*\)$/\1/p' "$log" |
+        tr '\n' ' ')
+    echo "run $run of $runs failed: ${tests:-see the log} (log: $log)"
+done
+echo "$runs runs of ${selection[*]} in $build_dir: $failed failed"
+if [ "$failed" -eq 0 ]; then
+    rmdir "$logs"
+else
+    exit 1
+fi
