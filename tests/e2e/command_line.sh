@@ -114,32 +114,33 @@ grep -qF "cannot write" "$work/err" || fail "--version into a full disk said: $(
 
 # --- Qt's options reach Qt
 
-# Without a display and without options the program cannot start at all;
-# with -platform offscreen, in either of its spellings, it runs until it is
-# ended.
+# Without a display and without options the program cannot start at all,
+# so the offscreen runs below prove that -platform reached Qt.
 run_without_display
-[ "$status" != 0 ] || fail "without a display the program ended well; the checks below would prove nothing"
-for platform in "-platform offscreen" "--platform=offscreen"; do
-    read -ra argv <<<"$platform"
-    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "${argv[@]}" \
-        >"$work/out" 2>&1 &
-    pid=$!
-    sleep 1.5
-    if kill -0 "$pid" 2>/dev/null; then
-        kill "$pid"
-        wait "$pid" 2>/dev/null || true
-    else
-        status=0
-        wait "$pid" || status=$?
-        fail "'tavrolo $platform' ended by itself with status $status: $(cat "$work/out")"
-    fi
-done
+[ "$status" != 0 ] || fail "without a display the program ended well; the offscreen checks would prove nothing"
 
 # --- on an X server
 
 [ "$failures" -eq 0 ] || exit 1
 command -v Xvfb >/dev/null || skip_test "Xvfb is not installed; no X server for the rest of the test"
 x_session_open || skip_test "no X server could be started"
+
+# With -platform offscreen, in either of its spellings, the program runs
+# without a display until it is ended. It runs in the session, so that it has
+# the session's bus as every started program here does.
+for platform in "-platform offscreen" "--platform=offscreen"; do
+    read -ra argv <<<"$platform"
+    x_session_run env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "${argv[@]}"
+    sleep 1.5
+    if x_session_program_alive; then
+        x_session_stop_program
+    else
+        status=0
+        wait "$x_session_program_pid" || status=$?
+        fail "'tavrolo $platform' ended by itself with status $status: $(x_session_program_log)"
+        x_session_program_pid=""
+    fi
+done
 
 # The X server reports each window made on it to a watcher on its root
 # window. A mark set on the root window, once the watcher has seen it,
