@@ -2,9 +2,20 @@
 # SPDX-FileCopyrightText: 2026 The Tavrolo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the release package twice from the tree at hand, each time from
-# nothing in a build folder of its own, and checks that the two .deb files
-# are the same bytes. When they differ, diffoscope (Debian package
-# diffoscope-minimal) shows where, if it is installed.
+# nothing, on two builders that differ wherever a build can pick up its
+# surroundings, and checks that the two .deb files are the same bytes:
+#
+#                      first build           second build
+#   build folder       WORK_DIR/first        a longer one, on tmpfs (/dev/shm)
+#   filesystem         the tree's            tmpfs
+#   umask              0022                  0002
+#   TZ                 UTC                   Pacific/Kiritimati (UTC+14)
+#   LC_ALL             C.UTF-8               de_DE.UTF-8 (made with localedef)
+#   jobs               TAVROLO_BUILD_JOBS    1
+#   SOURCE_DATE_EPOCH  unset                 empty
+#
+# When they differ, diffoscope (Debian package diffoscope-minimal) shows
+# where. Only what the package holds is built: tests and benchmarks are off.
 #
 # Usage: tests/package/reproducible.sh [WORK_DIR]
 # WORK_DIR (default build/reproducible) is emptied first.
@@ -14,30 +25,54 @@ root=$(cd "$(dirname "$0")/../.." && pwd)
 work=${1:-$root/build/reproducible}
 jobs=${TAVROLO_BUILD_JOBS:-6}
 
+fail() {
+    echo "FAIL: $*"
+    exit 1
+}
+for tool in cmake cpack localedef; do
+    command -v "$tool" >/dev/null || fail "$tool is missing; scripts/install-deps.sh installs it"
+done
+[ -d /dev/shm ] && [ "$(stat -f -c %T /dev/shm)" = tmpfs ] || fail "/dev/shm is no tmpfs here"
+
 rm -rf "$work"
 mkdir -p "$work"
+shm=$(mktemp -d /dev/shm/tavrolo-reproducible.XXXXXX)
+trap 'rm -rf "$shm"' EXIT
+# A German locale sorts, formats numbers and names days otherwise than C.
+localedef -i de_DE -f UTF-8 "$shm/de_DE.UTF-8" ||
+    fail "localedef could not make de_DE.UTF-8 (package locales or libc-bin)"
+
+# build NAME FOLDER UMASK JOBS ENVIRONMENT...: one build and pack, in a
+# subshell so that the umask and the environment stay with it.
 debs=()
-for build in first second; do
-    echo "--- $build build in $work/$build"
-    cmake --preset release -S "$root" -B "$work/$build" >"$work/$build.log" 2>&1 &&
-        cmake --build "$work/$build" -j "$jobs" >>"$work/$build.log" 2>&1 &&
-        cpack --config "$work/$build/CPackConfig.cmake" -B "$work/$build-package" \
-            >>"$work/$build.log" 2>&1 || {
-        cat "$work/$build.log"
-        echo "FAIL: the $build build did not make a package"
-        exit 1
+build() {
+    local name=$1 folder=$2 mask=$3 build_jobs=$4
+    shift 4
+    echo "--- $name build in $folder: umask $mask, $build_jobs jobs, $*"
+    (
+        umask "$mask"
+        env "$@" sh -c '
+            cmake --preset release -S "$0" -B "$1" -DBUILD_TESTING=OFF -DTAVROLO_BENCH=OFF &&
+            cmake --build "$1" -j "$2" &&
+            cpack --config "$1/CPackConfig.cmake" -B "$1/package"' \
+            "$root" "$folder" "$build_jobs" >"$work/$name.log" 2>&1
+    ) || {
+        cat "$work/$name.log"
+        fail "the $name build did not make a package"
     }
-    deb=("$work/$build-package"/tavrolo_*.deb)
-    [ -f "${deb[0]}" ] || {
-        echo "FAIL: the $build build made no tavrolo_*.deb"
-        exit 1
-    }
+    local deb=("$folder/package"/tavrolo_*.deb)
+    [ -f "${deb[0]}" ] || fail "the $name build made no tavrolo_*.deb"
     debs+=("${deb[0]}")
-done
+}
+
+build first "$work/first" 0022 "$jobs" \
+    -u SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C.UTF-8
+build second "$shm/builders/second/a-build-folder-of-another-length" 0002 1 \
+    SOURCE_DATE_EPOCH= TZ=Pacific/Kiritimati LOCPATH="$shm" LC_ALL=de_DE.UTF-8
 
 sha256sum "${debs[@]}"
 if cmp -s "${debs[0]}" "${debs[1]}"; then
-    echo "PASS: two builds of one tree give the same $(basename "${debs[0]}")"
+    echo "PASS: both builders give the same $(basename "${debs[0]}")"
     exit 0
 fi
 echo "FAIL: the two packages differ"
