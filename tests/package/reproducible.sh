@@ -14,8 +14,8 @@
 #   jobs               TAVROLO_BUILD_JOBS    1
 #   SOURCE_DATE_EPOCH  unset                 empty
 #
-# When they differ, diffoscope (Debian package diffoscope-minimal) shows
-# where. Only what the package holds is built: tests and benchmarks are off.
+# Each package must pass lintian (no error or warning). When they differ,
+# diffoscope (Debian package diffoscope-minimal) shows where. Only what the package holds is built: tests and benchmarks are off.
 #
 # Usage: tests/package/reproducible.sh [WORK_DIR]
 # WORK_DIR (default build/reproducible) is emptied first.
@@ -29,7 +29,7 @@ fail() {
     echo "FAIL: $*"
     exit 1
 }
-for tool in cmake cpack localedef; do
+for tool in cmake cpack localedef lintian; do
     command -v "$tool" >/dev/null || fail "$tool is missing; scripts/install-deps.sh installs it"
 done
 [ -d /dev/shm ] && [ "$(stat -f -c %T /dev/shm)" = tmpfs ] || fail "/dev/shm is no tmpfs here"
@@ -70,6 +70,13 @@ build first "$work/first" 0022 "$jobs" \
 build second "$shm/builders/second/a-build-folder-of-another-length" 0002 1 \
     SOURCE_DATE_EPOCH= TZ=Pacific/Kiritimati LOCPATH="$shm" LC_ALL=de_DE.UTF-8
 
+# Each builder's package must pass lintian on its own, whatever the other's.
+for deb in "${debs[@]}"; do
+    status=0
+    lintian --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 || status=$?
+    grep -v 'running with root privileges' "$work/lintian.log" || true
+    [ "$status" -eq 0 ] || fail "lintian rejects $deb (status $status)"
+done
 sha256sum "${debs[@]}"
 if cmp -s "${debs[0]}" "${debs[1]}"; then
     echo "PASS: both builders give the same $(basename "${debs[0]}")"
