@@ -29,7 +29,7 @@ endfunction()
 
 set(work ${CPACK_TOPLEVEL_DIRECTORY}/deb)
 # Where dpkg-shlibdeps expects a package's files.
-set(root ${work}/debian/tavrolo)
+set(root ${work}/debian/${CPACK_PACKAGE_NAME})
 file(REMOVE_RECURSE ${work})
 file(MAKE_DIRECTORY ${work}/debian)
 file(COPY ${CPACK_TEMPORARY_DIRECTORY}/ DESTINATION ${root})
@@ -43,7 +43,7 @@ run(${chmod_program} -R u=rwX,go=rX ${root})
 # dpkg-gencontrol counts it as a Debian package build does.
 file(MAKE_DIRECTORY ${root}/DEBIAN)
 run(${chmod_program} 0755 ${root}/DEBIAN)
-file(GLOB_RECURSE programs LIST_DIRECTORIES false RELATIVE ${work} ${root}/usr/games/*)
+file(GLOB_RECURSE programs LIST_DIRECTORIES false RELATIVE ${work} ${root}${TAVROLO_DEB_PROGRAM_DIR}/*)
 list(TRANSFORM programs PREPEND -e)
 run(${dpkg_shlibdeps_program} -T${work}/substvars ${programs})
 run(${dpkg_gencontrol_program} -l${TAVROLO_DEB_CHANGELOG} -c${work}/debian/control

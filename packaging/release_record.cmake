@@ -12,6 +12,7 @@
 # parser is installed, it must read the same entry.
 #
 # Sets
+#   TAVROLO_PACKAGE_NAME     the package the changelog is for, tavrolo
 #   TAVROLO_PACKAGE_VERSION  the changelog's version as it stands (1:1.02~rc1-1)
 #   TAVROLO_VERSION          its upstream part, without epoch and revision
 #                            (1.02~rc1): the program's, metainfo's and man page's
@@ -36,8 +37,8 @@ else()
 endif()
 include(${CMAKE_CURRENT_LIST_DIR}/source_date_epoch.cmake)
 
-set(package_name tavrolo)
-set(heading_form "'${package_name} (VERSION) DISTRIBUTION; urgency=URGENCY'")
+set(TAVROLO_PACKAGE_NAME tavrolo)
+set(heading_form "'${TAVROLO_PACKAGE_NAME} (VERSION) DISTRIBUTION; urgency=URGENCY'")
 set(trailer_form "' -- Name <address>  Day, DD Mon YYYY HH:MM:SS +ZZZZ'")
 
 function(changelog_error line_number text)
@@ -112,9 +113,9 @@ while(NOT rest STREQUAL "")
         endif()
         set(heading_name ${CMAKE_MATCH_1})
         set(TAVROLO_PACKAGE_VERSION ${CMAKE_MATCH_2})
-        if(NOT heading_name STREQUAL package_name)
+        if(NOT heading_name STREQUAL TAVROLO_PACKAGE_NAME)
             changelog_error(${line_number} "the entry is for the package '${heading_name}', \
-not '${package_name}' (package names are lower case)")
+not '${TAVROLO_PACKAGE_NAME}' (package names are lower case)")
         endif()
         upstream_of_version(TAVROLO_VERSION ${TAVROLO_PACKAGE_VERSION} ${line_number})
         set(heading_line ${line_number})
@@ -235,7 +236,7 @@ if(dpkg_parsechangelog)
         string(REPLACE ";" "\n" complaints "${complaints}")
         message(FATAL_ERROR "${TAVROLO_CHANGELOG}: dpkg-parsechangelog rejects it (status ${status}):\n${complaints}")
     endif()
-    set(ours Source=${package_name} Version=${TAVROLO_PACKAGE_VERSION}
+    set(ours Source=${TAVROLO_PACKAGE_NAME} Version=${TAVROLO_PACKAGE_VERSION}
         "Maintainer=${TAVROLO_MAINTAINER}" Timestamp=${TAVROLO_RELEASE_EPOCH})
     foreach(pair IN LISTS ours)
         string(REGEX MATCH "^([A-Za-z]+)=(.*)$" _ "${pair}")
@@ -258,7 +259,7 @@ set(ENV{SOURCE_DATE_EPOCH} "${saved_epoch}")
 tavrolo_file_epoch(TAVROLO_FILE_EPOCH ${TAVROLO_RELEASE_EPOCH})
 
 if(CMAKE_SCRIPT_MODE_FILE)
-    foreach(name PACKAGE_VERSION VERSION PROJECT_VERSION MAINTAINER CONTACT RELEASE_EPOCH
+    foreach(name PACKAGE_NAME PACKAGE_VERSION VERSION PROJECT_VERSION MAINTAINER CONTACT RELEASE_EPOCH
             RELEASE_DATE FILE_EPOCH)
         message(STATUS "TAVROLO_${name}=${TAVROLO_${name}}")
     endforeach()
