@@ -7,9 +7,12 @@
 # without the package.
 #
 # Usage: install_test.sh BUILD_DIR APP_ID VERSION "ICON_SIZES"
-# Exits 77 (skipped) where packages cannot be installed: not root, no apt, or
-# the package installed already; where CI is non-empty or TAVROLO_NO_SKIP=1,
-# these fail (tests/e2e/skip.sh).
+# Installs only when asked to, with TAVROLO_INSTALL_PACKAGE=1, as the test
+# preset package-install sets it (ctest --preset package-install), so that a
+# plain ctest run as root leaves the machine's packages alone.
+# Exits 77 (skipped) where packages cannot or may not be installed: not
+# asked, not root, no apt, or the package installed already; where CI is
+# non-empty or TAVROLO_NO_SKIP=1, these fail (tests/e2e/skip.sh).
 set -euo pipefail
 
 build_dir=$1
@@ -38,6 +41,8 @@ fail() {
 }
 step() { echo "--- $*"; }
 
+[ "${TAVROLO_INSTALL_PACKAGE:-}" = 1 ] ||
+    skip "installs and removes a system package: run it with ctest --preset package-install"
 [ "$(id -u)" -eq 0 ] || skip "installing a package needs root; run as root to test the .deb"
 command -v apt-get >/dev/null && command -v dpkg-query >/dev/null ||
     skip "no apt on this machine; the .deb test needs Debian's package tools"
