@@ -71,7 +71,8 @@ foreach(field IN LISTS fields)
 endforeach()
 string(REGEX REPLACE "^[0-9]+:" "" file_version "${control_Version}")
 set(deb ${CPACK_TOPLEVEL_DIRECTORY}/${control_Package}_${file_version}_${control_Architecture}.deb)
-# One compressor thread: xz's output depends on how many threads split it.
+# One compressor thread on every builder: xz lays out its stream otherwise
+# with one thread than with several, and builders differ in cores.
 set(ENV{SOURCE_DATE_EPOCH} ${file_epoch})
 run(${dpkg_deb_program} --root-owner-group --threads-max=1 -Zxz --build ${root} ${deb})
 set(CPACK_EXTERNAL_BUILT_PACKAGES ${deb})
