@@ -14,7 +14,7 @@ packages=(
     xvfb xauth x11-utils xdotool xautomation dbus-daemon
     librsvg2-bin desktop-file-utils appstream dpkg-dev file imagemagick
     openbox wmctrl
-    lintian man-db reuse diffoscope-minimal devscripts
+    lintian man-db reuse diffoscope-minimal devscripts locales tzdata
 )
 
 missing=()

@@ -33,6 +33,8 @@ for tool in cmake cpack localedef lintian; do
     command -v "$tool" >/dev/null || fail "$tool is missing; scripts/install-deps.sh installs it"
 done
 [ -d /dev/shm ] && [ "$(stat -f -c %T /dev/shm)" = tmpfs ] || fail "/dev/shm is no tmpfs here"
+readonly far_zone=Pacific/Kiritimati
+[ -f "/usr/share/zoneinfo/$far_zone" ] || fail "no time zone $far_zone; scripts/install-deps.sh installs tzdata"
 
 rm -rf "$work"
 mkdir -p "$work"
@@ -40,7 +42,7 @@ shm=$(mktemp -d /dev/shm/tavrolo-reproducible.XXXXXX)
 trap 'rm -rf "$shm"' EXIT
 # A German locale sorts, formats numbers and names days otherwise than C.
 localedef -i de_DE -f UTF-8 "$shm/de_DE.UTF-8" ||
-    fail "localedef could not make de_DE.UTF-8 (package locales or libc-bin)"
+    fail "localedef could not make de_DE.UTF-8; scripts/install-deps.sh installs locales"
 
 # build NAME FOLDER UMASK JOBS ENVIRONMENT...: one build and pack, in a
 # subshell so that the umask and the environment stay with it.
@@ -68,7 +70,7 @@ build() {
 build first "$work/first" 0022 "$jobs" \
     -u SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C.UTF-8
 build second "$shm/builders/second/a-build-folder-of-another-length" 0002 1 \
-    SOURCE_DATE_EPOCH= TZ=Pacific/Kiritimati LOCPATH="$shm" LC_ALL=de_DE.UTF-8
+    SOURCE_DATE_EPOCH= TZ=$far_zone LOCPATH="$shm" LC_ALL=de_DE.UTF-8
 
 # Each builder's package must pass lintian on its own, whatever the other's.
 for deb in "${debs[@]}"; do
