@@ -157,10 +157,14 @@ check_epoch "leading zeros" 0017 17
 check_epoch "negative" -5 rejected
 check_epoch "not a number" 1e9 rejected
 check_epoch "a date" 2026-12-22 rejected
-(
+if (
     unset SOURCE_DATE_EPOCH
     read_record && grep -qxF -- "-- TAVROLO_FILE_EPOCH=$release_epoch" "$work/out"
-) && echo "ok: unset: files dated $release_epoch" || failed "unset: files not dated $release_epoch"
+); then
+    echo "ok: unset: files dated $release_epoch"
+else
+    failed "unset: files not dated $release_epoch"
+fi
 
 echo "--- a configure of the project stops"
 cp "$source_dir/CMakeLists.txt" "$work/"
