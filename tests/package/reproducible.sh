@@ -32,7 +32,7 @@ fail() {
 for tool in cmake cpack localedef lintian; do
     command -v "$tool" >/dev/null || fail "$tool is missing; scripts/install-deps.sh installs it"
 done
-[ -d /dev/shm ] && [ "$(stat -f -c %T /dev/shm)" = tmpfs ] || fail "/dev/shm is no tmpfs here"
+[ "$(stat -f -c %T /dev/shm 2>/dev/null)" = tmpfs ] || fail "/dev/shm is no tmpfs here"
 readonly far_zone=Pacific/Kiritimati
 [ -f "/usr/share/zoneinfo/$far_zone" ] || fail "no time zone $far_zone; scripts/install-deps.sh installs tzdata"
 
@@ -53,6 +53,7 @@ build() {
     echo "--- $name build in $folder: umask $mask, $build_jobs jobs, $*"
     (
         umask "$mask"
+        # shellcheck disable=SC2016 # the inner shell expands $0, $1 and $2
         env "$@" sh -c '
             cmake --preset release -S "$0" -B "$1" -DBUILD_TESTING=OFF -DTAVROLO_BENCH=OFF &&
             cmake --build "$1" -j "$2" &&
