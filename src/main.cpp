@@ -18,15 +18,14 @@
 
 #include "ctimers.h"
 #include "toolkit/qt/command_line.h"
+#include "toolkit/qt/to_qstring.h"
 #include "toolkit/qt/window_backing.h"
 #include "toolkit/time_of_day.h"
 #include "window/texts.h"
 
 namespace {
 
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using tavrolo::toolkit::qt::ToQString;
 
 // Qt on X11 hands the window manager the window icon's sizes up to this
 // many pixels and drops the rest.

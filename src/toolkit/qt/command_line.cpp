@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <array>
 
+#include "toolkit/qt/to_qstring.h"
+
 namespace tavrolo::toolkit::qt {
 
 namespace {
@@ -48,10 +50,6 @@ constexpr std::array kQtOptions{
     QtOption{"nograb", nullptr, "X11: never grabs the mouse or the keyboard."},
     QtOption{"dograb", nullptr, "X11: grabs them even under a debugger."},
 };
-
-QString ToQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 std::string ToLocal(const QString& text) { return text.toLocal8Bit().toStdString(); }
 

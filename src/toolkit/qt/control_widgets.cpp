@@ -18,6 +18,7 @@
 #include "toolkit/qt/look.h"
 #include "toolkit/qt/picture_box_widget.h"
 #include "toolkit/qt/scale_mapping.h"
+#include "toolkit/qt/to_qstring.h"
 
 namespace tavrolo::toolkit::qt {
 
@@ -30,8 +31,6 @@ constexpr Property kInitialState[] = {
     Property::Place,     Property::Visible,   Property::Enabled,
     Property::Caption,   Property::Text,      Property::Value,
     Property::BackColor, Property::ForeColor, Property::AccessibleDescription};
-
-QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
 Qt::Alignment ToQAlignment(Alignment alignment) {
     return alignment == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;

@@ -129,9 +129,7 @@ PictureBoxWidget::PictureBoxWidget(PictureBox& box, QWidget* parent) : QWidget(p
     (void)installed;
 }
 
-QTransform PictureBoxWidget::Mapping() const {
-    return ScaleToPixels(box_.GetScale(), InnerArea(box_.Border(), QSizeF(size())));
-}
+QTransform PictureBoxWidget::Mapping() const { return ScaleToPixels(box_.GetScale(), Inside()); }
 
 QRect PictureBoxWidget::PaintedBounds(const Control& graphic) const {
     return Bounds(graphic, Mapping());
@@ -163,10 +161,11 @@ void PictureBoxWidget::paintEvent(QPaintEvent* event) {
 
 void PictureBoxWidget::Paint(QPaintEvent* event) {
     QPainter painter(this);
-    painter.fillRect(rect(), ToQColor(box_.BackColor(), palette()));
+    const QColor background = ToQColor(box_.BackColor(), palette());
+    painter.fillRect(rect(), background);
     PaintBorder(painter);
 
-    const QRectF inner = InnerArea(box_.Border(), QSizeF(size()));
+    const QRectF inner = Inside();
     painter.setClipRect(inner);
     painter.setRenderHint(QPainter::Antialiasing);
     const QTransform mapping = Mapping();
@@ -184,16 +183,14 @@ void PictureBoxWidget::Paint(QPaintEvent* event) {
             PaintGraphic(painter, *child, mapping);
         }
     }
-    PaintFocusFrame(painter, *this, inner.toRect(), ToQColor(box_.BackColor(), palette()));
+    PaintFocusFrame(painter, *this, inner.toRect(), background);
 }
 
-void PictureBoxWidget::focusInEvent(QFocusEvent*) {
-    update(InnerArea(box_.Border(), QSizeF(size())).toRect());
-}
+QRectF PictureBoxWidget::Inside() const { return InnerArea(box_.Border(), QSizeF(size())); }
 
-void PictureBoxWidget::focusOutEvent(QFocusEvent*) {
-    update(InnerArea(box_.Border(), QSizeF(size())).toRect());
-}
+void PictureBoxWidget::focusInEvent(QFocusEvent*) { update(Inside().toRect()); }
+
+void PictureBoxWidget::focusOutEvent(QFocusEvent*) { update(Inside().toRect()); }
 
 void PictureBoxWidget::PaintBorder(QPainter& painter) const {
     switch (box_.Border()) {

@@ -39,6 +39,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The area inside the border, where the graphics and the focus frame lie.
+    QRectF Inside() const;
     void Paint(QPaintEvent* event);
     void PaintBorder(QPainter& painter) const;
     void PaintGraphic(QPainter& painter, const Control& graphic, const QTransform& mapping) const;

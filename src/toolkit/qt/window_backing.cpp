@@ -11,6 +11,7 @@
 #include "toolkit/qt/control_widgets.h"
 #include "toolkit/qt/guard.h"
 #include "toolkit/qt/look.h"
+#include "toolkit/qt/to_qstring.h"
 #include "toolkit/qt/window_input.h"
 
 namespace tavrolo::toolkit::qt {
@@ -26,7 +27,7 @@ bool IsLabel(const Control* control) { return control->GetKind() == Kind::Label;
 }  // namespace
 
 WindowBacking::WindowBacking(Window& window) : window_(window), top_(std::make_unique<QWidget>()) {
-    top_->setObjectName(QString::fromStdString(window_.QualifiedName()));
+    top_->setObjectName(ToQString(window_.QualifiedName()));
     top_->setWindowFlags(kFixedWindow);
     top_->setAutoFillBackground(true);
     for (Property property : {Property::Place, Property::Caption, Property::BackColor}) {
@@ -71,7 +72,7 @@ void WindowBacking::ApplyWindow(Property property) {
             break;
         }
         case Property::Caption:
-            top_->setWindowTitle(QString::fromStdString(window_.Caption()));
+            top_->setWindowTitle(ToQString(window_.Caption()));
             break;
         case Property::BackColor: {
             QPalette palette = top_->palette();
@@ -170,7 +171,7 @@ void WindowBacking::SetTabOrder() {
 
 void WindowBacking::BuildTimer(Timer& timer) {
     auto* qtimer = new QTimer(top_.get());
-    qtimer->setObjectName(QString::fromStdString(timer.QualifiedName()));
+    qtimer->setObjectName(ToQString(timer.QualifiedName()));
     QObject::connect(qtimer, &QTimer::timeout, qtimer,
                      [&timer] { Guarded(timer, "timer", [&timer] { timer.Fire(); }); });
     timers_.emplace_back(&timer, qtimer);
@@ -214,8 +215,8 @@ void WindowBacking::Show() {
 // The message does not hold up the handler that shows it: a nested event
 // loop would let the timer run inside that handler.
 void WindowBacking::ShowMessage(const std::string& text) {
-    auto* box = new QMessageBox(QMessageBox::Information, top_->windowTitle(),
-                                QString::fromStdString(text), QMessageBox::Ok, top_.get());
+    auto* box = new QMessageBox(QMessageBox::Information, top_->windowTitle(), ToQString(text),
+                                QMessageBox::Ok, top_.get());
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::WindowModal);
     box->open();
