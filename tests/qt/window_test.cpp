@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The clock's window as the Qt backing shows it: its design state on the
 // screen and the player's input reaching the window's handlers.
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
@@ -32,6 +33,20 @@ private slots:
         QVERIFY(top.windowFlags() & Qt::WindowMinimizeButtonHint);
         QVERIFY(!(top.windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(top.windowTitle().startsWith("Tavrolo - "));
+    }
+
+    // A screen reader lists the window among the desktop's frames, by its
+    // title, with the controls inside it.
+    void windowIsAFrameNamedByItsTitle() {
+        QWidget& top = w().Top();
+        QAccessibleInterface* window = QAccessible::queryAccessibleInterface(&top);
+        QVERIFY(window != nullptr);
+        QCOMPARE(window->role(), QAccessible::Window);
+        QCOMPARE(window->text(QAccessible::Name), top.windowTitle());
+        QVERIFY(window->childCount() > 0);
+        QAccessibleInterface* start =
+            QAccessible::queryAccessibleInterface(w().WidgetOf(c().CbAvvia));
+        QCOMPARE(start->parent(), window);
     }
 
     void controlsShowTheirDesignState() {

@@ -14,6 +14,7 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/picture_box.h"
+#include "toolkit/qt/focus_ring.h"
 #include "toolkit/qt/guard.h"
 #include "toolkit/qt/look.h"
 #include "toolkit/qt/picture_box_widget.h"
@@ -169,7 +170,7 @@ void PlaceLabel(const Label& label, QLabel& text) {
 }  // namespace
 
 QWidget* CreateTextBox(TextBox& box, QWidget& parent) {
-    auto* edit = new QLineEdit(&parent);
+    auto* edit = new FocusRinged<QLineEdit>(&parent);
     edit->setFrame(box.Border() != BorderStyle::None);
     // A box without a frame fills itself with its background, as its panel
     // does: a rewritten readout then repaints no backing box behind it.
@@ -203,7 +204,7 @@ QWidget* CreateTextBox(TextBox& box, QWidget& parent) {
 }
 
 QWidget* CreateCommandButton(CommandButton& button, QWidget& parent) {
-    auto* push = new QPushButton(&parent);
+    auto* push = new FocusRinged<QPushButton>(&parent);
     QObject::connect(push, &QPushButton::clicked, push,
                      [&button] { Guarded(button, "click", [&button] { button.UserClick(); }); });
     Bind(button, *push, [&button, push](Property property) {
@@ -215,7 +216,7 @@ QWidget* CreateCommandButton(CommandButton& button, QWidget& parent) {
 }
 
 QWidget* CreateCheckBox(CheckBox& box, QWidget& parent) {
-    auto* check = new QCheckBox(&parent);
+    auto* check = new FocusRinged<QCheckBox>(&parent);
     QObject::connect(check, &QCheckBox::clicked, check, [&box, check] {
         Guarded(box, "click", [&box] { box.UserClick(); });
         ShowValue(box, *check);

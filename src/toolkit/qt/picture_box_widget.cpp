@@ -13,7 +13,7 @@
 #include <cmath>
 #include <utility>
 
-#include "toolkit/qt/focus_frame.h"
+#include "toolkit/qt/focus_ring.h"
 #include "toolkit/qt/guard.h"
 #include "toolkit/qt/look.h"
 #include "toolkit/qt/scale_mapping.h"
@@ -183,7 +183,9 @@ void PictureBoxWidget::Paint(QPaintEvent* event) {
             PaintGraphic(painter, *child, mapping);
         }
     }
-    PaintFocusFrame(painter, *this, inner.toRect(), background);
+    if (hasFocus()) {
+        PaintFocusRing(painter, inner.toRect(), background);
+    }
 }
 
 QRectF PictureBoxWidget::Inside() const { return InnerArea(box_.Border(), QSizeF(size())); }

@@ -33,13 +33,13 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    // The focus frame lies inside the border: only that part repaints.
+    // The focus ring lies inside the border: only that part repaints.
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    // The area inside the border, where the graphics and the focus frame lie.
+    // The area inside the border, where the graphics and the focus ring lie.
     QRectF Inside() const;
     void Paint(QPaintEvent* event);
     void PaintBorder(QPainter& painter) const;
