@@ -11,13 +11,16 @@
 #include <QSize>
 #include <QString>
 #include <cstdio>
+#include <cstdlib>
 #include <future>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ctimers.h"
 #include "toolkit/qt/command_line.h"
+#include "toolkit/qt/display.h"
 #include "toolkit/qt/to_qstring.h"
 #include "toolkit/qt/window_backing.h"
 #include "toolkit/time_of_day.h"
@@ -88,6 +91,11 @@ int Report(const tavrolo::toolkit::qt::CommandLineAnswer& answer) {
     return *answer.exitStatus;
 }
 
+std::string EnvironmentVariable(const char* name) {
+    const char* value = std::getenv(name);
+    return value == nullptr ? std::string() : std::string(value);
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -100,8 +108,16 @@ int main(int argc, char* argv[]) {
     if (answer.exitStatus) {
         return Report(answer);
     }
+    if (const std::optional<std::string> missing =
+            tavrolo::toolkit::qt::MissingDisplay(answer.qtOptionNames, EnvironmentVariable)) {
+        std::fprintf(stderr, TAVROLO_COMMAND ": cannot open a display: %s\n", missing->c_str());
+        return tavrolo::toolkit::qt::kNoDisplay;
+    }
     ArgumentVector qtArguments(answer.qtArguments);
+    std::optional<tavrolo::toolkit::qt::DisplayFailureExit> displayFailure(std::in_place,
+                                                                           TAVROLO_COMMAND);
     QApplication app(qtArguments.Count(), qtArguments.Values());
+    displayFailure.reset();
     QApplication::setApplicationName(ToQString(texts::kProductName));
     QApplication::setApplicationVersion(ToQString(texts::kVersion));
     QApplication::setDesktopFileName(QStringLiteral(TAVROLO_APP_ID));

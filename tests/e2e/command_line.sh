@@ -4,7 +4,10 @@
 # The program's answers to the shell. --help and --version answer, and an
 # option or argument the program does not take is refused, where there is
 # no display at all; on an X server the refusal opens no window, not even
-# the hidden ones a Qt application makes. Qt's own options still reach Qt:
+# the hidden ones a Qt application makes. Where no display can be opened the
+# program says why and ends with status 1, with no abort and no core dump,
+# whether no display is named at all or the one named is not there. Qt's own
+# options still reach Qt:
 # -platform offscreen runs without a display, and -display, -qwindowgeometry
 # and -style take effect on the X server.
 # Usage: command_line.sh PATH-TO-TAVROLO
@@ -18,7 +21,7 @@ source "$here/x_session.sh"
 # shellcheck source-path=SCRIPTDIR source=window_places.sh
 source "$here/window_places.sh"
 
-for tool in dpkg-parsechangelog xdotool xwininfo xev xprop import; do
+for tool in dpkg-parsechangelog xdotool xwininfo xdpyinfo xev xprop import; do
     command -v "$tool" >/dev/null || {
         echo "FAIL: $tool is missing; scripts/install-deps.sh installs it"
         exit 1
@@ -51,7 +54,7 @@ run_without_display() {
     status=0
     {
         env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
-            timeout 20 "$program" "$@" >"$work/out" 2>"$work/err"
+            timeout 20 "$@" >"$work/out" 2>"$work/err"
     } 2>/dev/null || status=$?
     out=$(cat "$work/out")
     err=$(cat "$work/err")
@@ -59,7 +62,7 @@ run_without_display() {
 
 # --- the answers, without a display
 
-run_without_display --help
+run_without_display "$program" --help
 help=$out
 [ "$status" = 0 ] || fail "--help: status $status, expected 0; it said: $err"
 [ -z "$err" ] || fail "--help wrote to standard error: $err"
@@ -71,7 +74,7 @@ for line in '-h, --help ' '-v, --version ' '--platform <' '--display <' '--style
     grep -qF -- "  $line" <<<"$help" || fail "--help names no '$line'"
 done
 
-run_without_display -h
+run_without_display "$program" -h
 if [ "$status" != 0 ] || [ "$out" != "$help" ] || [ -n "$err" ]; then
     fail "-h: status $status, and not the help of --help: $out$err"
 fi
@@ -94,7 +97,7 @@ cases=(
 for entry in "${cases[@]}"; do
     IFS='|' read -r arguments want_status want_out want_err <<<"$entry"
     read -ra argv <<<"$arguments"
-    run_without_display "${argv[@]}"
+    run_without_display "$program" "${argv[@]}"
     what="'tavrolo $arguments'"
     [ "$status" = "$want_status" ] || fail "$what: status $status, expected $want_status; it said: $err"
     [ "$out" = "$want_out" ] || fail "$what wrote '$out' to standard output, expected '$want_out'"
@@ -112,12 +115,40 @@ env -u DISPLAY "$program" --version >/dev/full 2>"$work/err" || status=$?
 [ "$status" = 1 ] || fail "--version into a full disk: status $status, expected 1"
 grep -qF "cannot write" "$work/err" || fail "--version into a full disk said: $(cat "$work/err")"
 
+# --- where no display can be opened: a message and status 1, no abort
+
+# A display number no X server serves.
+dead_display=:4242
+while xdpyinfo -display "$dead_display" >/dev/null 2>&1; do
+    dead_display=":$((${dead_display#:} + 1))"
+done
+# environment | arguments | the reason the message gives. Each runs with
+# neither DISPLAY nor WAYLAND_DISPLAY, nor a platform, besides its own.
+no_display_cases=(
+    "||neither DISPLAY nor WAYLAND_DISPLAY is set"
+    "DISPLAY=||neither DISPLAY nor WAYLAND_DISPLAY is set"
+    "DISPLAY=$dead_display||could not connect to display $dead_display"
+    "|-display $dead_display|could not connect to display $dead_display"
+    "QT_QPA_PLATFORM=xcb||could not connect to display"
+    "|-platform xcb|could not connect to display"
+    "WAYLAND_DISPLAY=tavrolo-no-such-compositor||could not connect to display"
+)
+for entry in "${no_display_cases[@]}"; do
+    IFS='|' read -r environment arguments want_reason <<<"$entry"
+    read -ra argv <<<"$arguments"
+    read -ra variables <<<"$environment"
+    run_without_display env "${variables[@]}" "$program" "${argv[@]}"
+    what="'${environment:+$environment }tavrolo${arguments:+ $arguments}' without a display"
+    want="tavrolo: cannot open a display: $want_reason"
+    [ "$status" = 1 ] || fail "$what: status $status, expected 1; it said: $err"
+    [ -z "$out" ] || fail "$what wrote '$out' to standard output"
+    [ "$(tail -n 1 <<<"$err")" = "$want" ] || fail "$what: standard error '$err' does not end in '$want'"
+done
+
 # --- Qt's options reach Qt
 
-# Without a display and without options the program cannot start at all,
-# so the offscreen runs below prove that -platform reached Qt.
-run_without_display
-[ "$status" != 0 ] || fail "without a display the program ended well; the offscreen checks would prove nothing"
+# Without a display and without options the program cannot start at all
+# (above), so the offscreen runs below prove that -platform reached Qt.
 
 # --- on an X server
 

@@ -129,6 +129,9 @@ CommandLineAnswer AnswerCommandLine(const std::vector<std::string>& arguments,
                       " '" + stray.join("', '") + "'; the program takes options only.");
     }
     answer.qtArguments = QtArguments(parser, programName);
+    for (const QString& name : parser.optionNames()) {
+        answer.qtOptionNames.push_back(name.toStdString());
+    }
     return answer;
 }
 

@@ -33,6 +33,9 @@ struct CommandLineAnswer {
     // then Qt's options in the order given, each in the form Qt reads
     // (`-name value`), so that Qt takes what was accepted and nothing else.
     std::vector<std::string> qtArguments;
+    // The names of those options of Qt's, without their dashes and values,
+    // as "platform".
+    std::vector<std::string> qtOptionNames;
 };
 
 // Reads the command line (arguments[0] the program itself) without any

@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The Tavrolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tavrolo::toolkit::qt {
+
+// The status of a program that could open no window, as of any run that
+// failed.
+inline constexpr int kNoDisplay = 1;
+
+// An environment variable's value; empty where it is unset.
+using Environment = std::function<std::string(const char* name)>;
+
+// Why no window can open, where that is plain before Qt is asked: Qt is
+// given no platform (-platform, QT_QPA_PLATFORM) and no X11 display
+// (-display), and neither DISPLAY nor WAYLAND_DISPLAY is set. Empty where Qt
+// may find a display. `qtOptionNames` are those of CommandLineAnswer.
+std::optional<std::string> MissingDisplay(const std::vector<std::string>& qtOptionNames,
+                                          const Environment& environment);
+
+// While it lives, a fatal error of Qt's, which Qt would end in abort() and a
+// core dump, ends the program at once with status kNoDisplay and, on
+// standard error, "COMMAND: cannot open a display: " and the first warning of
+// a platform plugin ("could not connect to display :9"), else that of Qt's
+// plugin loader, else the error's own first line. It is meant for the making of the application
+// object, where Qt opens its platform; later fatal errors are Qt's again.
+class DisplayFailureExit {
+public:
+    explicit DisplayFailureExit(const char* command);
+    ~DisplayFailureExit();
+    DisplayFailureExit(const DisplayFailureExit&) = delete;
+    DisplayFailureExit& operator=(const DisplayFailureExit&) = delete;
+};
+
+}  // namespace tavrolo::toolkit::qt
