@@ -21,6 +21,7 @@
 #include "ctimers.h"
 #include "toolkit/qt/command_line.h"
 #include "toolkit/qt/display.h"
+#include "toolkit/qt/session_presence.h"
 #include "toolkit/qt/to_qstring.h"
 #include "toolkit/qt/window_backing.h"
 #include "toolkit/time_of_day.h"
@@ -118,6 +119,12 @@ int main(int argc, char* argv[]) {
                                                                            TAVROLO_COMMAND);
     QApplication app(qtArguments.Count(), qtArguments.Values());
     displayFailure.reset();
+    // One clock on one desktop: a second start brings the first one's
+    // window to the front and ends.
+    tavrolo::toolkit::qt::SessionPresence presence(QStringLiteral(TAVROLO_APP_ID));
+    if (presence.Found() == tavrolo::toolkit::qt::SessionPresence::Start::Handed) {
+        return 0;
+    }
     QApplication::setApplicationName(ToQString(texts::kProductName));
     QApplication::setApplicationVersion(ToQString(texts::kVersion));
     QApplication::setDesktopFileName(QStringLiteral(TAVROLO_APP_ID));
@@ -133,5 +140,6 @@ int main(int argc, char* argv[]) {
     form.Initialize();
     QApplication::setWindowIcon(IconOf(iconImages.get()));
     backing.Show();
+    presence.OnActivate([&backing] { backing.BringToFront(); });
     return QApplication::exec();
 }

@@ -232,6 +232,18 @@ void WindowBacking::Show() {
     }
 }
 
+void WindowBacking::BringToFront() {
+    if (!shown_) {
+        return;
+    }
+    if (top_->isMinimized()) {
+        top_->setWindowState(top_->windowState() & ~Qt::WindowMinimized);
+    }
+    top_->show();
+    top_->raise();
+    top_->activateWindow();
+}
+
 // The message does not hold up the handler that shows it: a nested event
 // loop would let the timer run inside that handler.
 void WindowBacking::ShowMessage(const std::string& text) {

@@ -45,6 +45,11 @@ public:
     // starts the timers.
     void Show();
 
+    // Brings the shown window to the front with the keyboard, out of its
+    // icon if it was minimised, as far as the window manager lets a program
+    // do so. The window's state and its controls are not touched.
+    void BringToFront();
+
 private:
     void ApplyWindow(Property property);
     void BuildChildren(const Container& container, QWidget& parent);

@@ -1,0 +1,82 @@
+// SPDX-FileCopyrightText: 2026 The Tavrolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "toolkit/qt/session_presence.h"
+
+#include <QDBusConnection>
+#include <QDBusConnectionInterface>
+#include <QDBusMessage>
+#include <utility>
+
+namespace tavrolo::toolkit::qt {
+
+namespace {
+
+// A running clock answers at once; one that does not within this time is
+// taken for gone, and the new start opens its own window.
+constexpr int kAnswerMs = 5000;
+
+// The object path of an application id, as the desktop entry specification
+// derives it for D-Bus activation: "org.example.Tavrolo" gives
+// "/org/example/Tavrolo".
+QString PathOf(const QString& appId) {
+    QString path = QLatin1Char('/') + appId;
+    path.replace(QLatin1Char('.'), QLatin1Char('/')).replace(QLatin1Char('-'), QLatin1Char('_'));
+    return path;
+}
+
+}  // namespace
+
+SessionPresence::SessionPresence(const QString& appId) : name_(appId), path_(PathOf(appId)) {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (!bus.isConnected()) {
+        return;
+    }
+    // The object serves before the name is taken, so that whoever finds
+    // the name finds the object too.
+    if (!bus.registerObject(path_, this, QDBusConnection::ExportScriptableSlots)) {
+        return;
+    }
+    if (Claim()) {
+        found_ = Start::First;
+    } else if (AskHolder()) {
+        found_ = Start::Handed;
+    } else if (Claim()) {
+        // The holder ended in the meantime.
+        found_ = Start::First;
+    }
+}
+
+SessionPresence::~SessionPresence() {
+    QDBusConnection bus = QDBusConnection::sessionBus();
+    if (bus.isConnected()) {
+        bus.unregisterObject(path_);
+        if (found_ == Start::First) {
+            bus.unregisterService(name_);
+        }
+    }
+}
+
+void SessionPresence::OnActivate(std::function<void()> bringToFront) {
+    bringToFront_ = std::move(bringToFront);
+}
+
+void SessionPresence::Activate(const QVariantMap&) {
+    if (bringToFront_) {
+        bringToFront_();
+    }
+}
+
+bool SessionPresence::Claim() {
+    // Neither queued behind the holder nor handing the name on later.
+    return QDBusConnection::sessionBus().registerService(name_);
+}
+
+bool SessionPresence::AskHolder() const {
+    QDBusMessage call = QDBusMessage::createMethodCall(
+        name_, path_, QStringLiteral("org.freedesktop.Application"), QStringLiteral("Activate"));
+    call << QVariantMap();
+    const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, kAnswerMs);
+    return reply.type() == QDBusMessage::ReplyMessage;
+}
+
+}  // namespace tavrolo::toolkit::qt
