@@ -15,24 +15,23 @@
 # Exits 77 (skipped) only when no X server can be started (tests/e2e/skip.sh).
 set -euo pipefail
 
+# The last argument is the program; --no-session-bus may come before it.
+program=${!#}
 with_bus=true
-if [ "$1" = --no-session-bus ]; then
-    with_bus=false
-    shift
-fi
-program=$1
+case "$#:$1" in
+    1:*) ;;
+    2:--no-session-bus) with_bus=false ;;
+    *)
+        echo "usage: one_clock.sh [--no-session-bus] PATH-TO-TAVROLO" >&2
+        exit 2
+        ;;
+esac
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=x_session.sh
 source "$here/x_session.sh"
 # shellcheck source-path=SCRIPTDIR source=window_places.sh
 source "$here/window_places.sh"
-
-for tool in Xvfb xdotool dbus-daemon openbox wmctrl xwininfo import compare; do
-    command -v "$tool" >/dev/null || {
-        echo "FAIL: $tool is missing; scripts/install-deps.sh installs it"
-        exit 1
-    }
-done
+x_session_require Xvfb xdotool dbus-daemon openbox xwininfo xprop import compare
 
 failures=0
 fail() {
@@ -51,6 +50,7 @@ x_session_open_window_manager || exit 1
 
 # The windows of the program that are mapped, one id a line.
 clock_windows() { xdotool search --onlyvisible --name '^Tavrolo - ' 2>/dev/null || true; }
+two_clock_windows() { [ "$(clock_windows | wc -l)" -eq 2 ]; }
 map_state() { xwininfo -id "$1" | sed -n 's/^ *Map State: *//p'; }
 # White's seconds box, as shown now.
 seconds_shot() {
@@ -83,8 +83,7 @@ if ! $with_bus; then
     QT_QPA_PLATFORM=xcb setsid "$program" >"$x_session_dir/second.log" 2>&1 {x_session_watch_fd}>&- &
     second_pid=$!
     x_session_track "$second_pid"
-    count_is_two() { [ "$(clock_windows | wc -l)" -eq 2 ]; }
-    if wait_for count_is_two; then
+    if wait_for two_clock_windows; then
         echo "ok: with no session bus the second start opened a window of its own"
     else
         fail "with no session bus $(clock_windows | wc -l) clock windows are shown, expected 2; the second start said: $(cat "$x_session_dir/second.log")"
@@ -119,7 +118,7 @@ wait_for is_viewable || fail "the running clock's window is $(map_state "$window
 is_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
 wait_for is_active || fail "the running clock's window is not the active one: $(xdotool getactivewindow 2>&1)"
 stacked_on_top() {
-    # wmctrl lists the managed windows bottom to top.
+    # The window manager lists the windows it manages bottom to top.
     local top
     top=$(xprop -root _NET_CLIENT_LIST_STACKING | sed 's/.*, //; s/.*# //')
     [ "$((top))" -eq "$window" ]
@@ -127,8 +126,9 @@ stacked_on_top() {
 wait_for stacked_on_top || fail "the running clock's window is not on top: $(xprop -root _NET_CLIENT_LIST_STACKING)"
 
 windows=$(clock_windows)
-[ "$(wc -l <<<"$windows")" -eq 1 ] && [ "$windows" = "$window" ] ||
+if [ "$windows" != "$window" ]; then
     fail "the clock windows shown are '$(tr '\n' ' ' <<<"$windows")', expected only $window"
+fi
 kill -0 "$first_pid" 2>/dev/null || fail "the running clock ended"
 
 # The game runs on, in the first clock.

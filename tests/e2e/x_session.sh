@@ -265,3 +265,15 @@ x_session_start_test() {
     x_session_run "$program"
     x_session_find_window || exit 1
 }
+
+# Ends the test as failed unless every TOOL is installed.
+# Usage: x_session_require TOOL...
+x_session_require() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || {
+            echo "FAIL: $tool is missing; scripts/install-deps.sh installs it"
+            exit 1
+        }
+    done
+}
