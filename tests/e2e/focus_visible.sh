@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tavrolo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The keyboard focus shows on the picture boxes in the tab order. Real Tab
-# keys on a private X server walk the focus from White's hours box, where
-# the window opens with it, over the move area, the two backing boxes and
-# the two dials: each one's pixels change inside its border while it holds
-# the focus, never on the border, and it looks as it did before once the
-# focus has moved on.
+# The keyboard focus shows on every stop of the tab order. Real Tab keys on
+# a private X server walk the focus from White's hours box, where the window
+# opens with it, round the whole order and back: while a stop holds the
+# focus a ring 2 pixels thick all round it, at most 3 pixels in from its
+# edge, has changed by 3:1 or more (the WCAG contrast ratio) from its look
+# without the focus, nothing changed on a picture box's border, and it
+# looks as it did before once the focus has moved on.
 #
 # Usage: focus_visible.sh PATH-TO-TAVROLO
 # Exits 77 (skipped) only when no X server can be started. A failed check
@@ -25,14 +26,37 @@ window=$x_session_window
 
 # Long enough for a repaint on a loaded machine.
 readonly patience=5
-# Tab presses from White's hours box to each box, in the window's tab order,
-# with each box's place and the width of its border in pixels.
+# Tab presses from White's hours box to each stop, in the window's tab order,
+# with each stop's place in twips and the width in pixels of a border that
+# the focus must leave as it is (the picture boxes'; the other controls'
+# borders are their style's to draw). Pause is passed over while no game
+# runs. A readout box's neighbour covers its last 15 twips: its place here
+# is the part that shows.
+readonly covered=15
+box_at() { # READOUT BOX-INDEX: a readout box's place
+    local -n readout=$1
+    local width=$readout_box_width
+    [ "$2" -eq 2 ] || width=$((width - covered))
+    echo $((readout[0] + readout_box_lefts[$2])) $((readout[1] + readout_box_top)) \
+        "$width" "$readout_box_height"
+}
 readonly stops=(
+    "black-hours 1 $(box_at right_readout 0) 0"
+    "black-minutes 2 $(box_at right_readout 1) 0"
+    "black-seconds 3 $(box_at right_readout 2) 0"
     "move-area 4 ${move_area[*]} 2"
+    "start 5 ${start_button[*]} 0"
+    "swap-positions 6 ${swap_box[*]} 0"
+    "white-minutes 7 $(box_at left_readout 1) 0"
+    "activate-countdown 8 ${countdown_box[*]} 0"
+    "white-limit 9 ${white_limit[*]} 0"
+    "black-limit 10 ${black_limit[*]} 0"
     "white-backing 11 ${left_backing[*]} 2"
     "black-backing 12 ${right_backing[*]} 2"
     "white-dial 13 ${left_dial[*]} 0"
     "black-dial 14 ${right_dial[*]} 0"
+    "white-seconds 15 $(box_at left_readout 2) 0"
+    "white-hours 16 $(box_at left_readout 0) 0"
 )
 
 shot=$x_session_dir/shot.ppm
@@ -121,6 +145,40 @@ watch_box() {
     done
 }
 
+# The least contrast, as WCAG reckons it, by which the pixels of a 2-pixel
+# band all round the image changed between DESIGNED and FOCUSED, the band
+# lying DEPTH pixels in from the edge.
+# Usage: band_contrast DESIGNED FOCUSED DEPTH WIDTH HEIGHT
+band_contrast() {
+    local image
+    for image in "$1" "$2"; do
+        convert "ppm:$image" -colorspace RGB -grayscale Rec709Luminance -depth 16 \
+            "pgm:$image.luminance"
+    done
+    # The ratio over 21, its greatest, with the inside of the band at 21.
+    convert "pgm:$1.luminance" "pgm:$2.luminance" \
+        -fx '(max(u,v)+0.05)/(min(u,v)+0.05)/21' \
+        -crop "$(($4 - 2 * $3))x$(($5 - 2 * $3))+$3+$3" +repage \
+        -fill white -draw "rectangle 2,2 $(($4 - 2 * $3 - 3)),$(($5 - 2 * $3 - 3))" \
+        -format '%[fx:minima*21]' info:
+}
+
+# The box holds the focus: a full ring of pixels changed by 3:1 or more lies
+# at most 3 pixels inside its edge, and none changed on its border.
+check_ring() {
+    local depth least best=0
+    for depth in 0 1 2 3; do
+        least=$(band_contrast "$designed" "$1" "$depth" "$w" "$h")
+        if awk -v c="$least" 'BEGIN { exit !(c >= 3) }'; then
+            echo "ok: $name shows a ring $depth px in whose pixels changed by $least:1 at least"
+            return
+        fi
+        best=$(awk -v a="$best" -v b="$least" 'BEGIN { print (b > a ? b : a) }')
+    done
+    fail "$name: no 2-pixel ring changed by 3:1 all round; the best band changed by $best:1" \
+        "$designed" "$1"
+}
+
 # The box holds the focus: pixels inside its border changed, none on it.
 check_focused() {
     take_stop "$1"
@@ -136,6 +194,7 @@ check_focused() {
     else
         echo "ok: $name shows the focus: $inside of its $((inner[2] * inner[3])) pixels inside the border changed"
     fi
+    check_ring "$focused"
 }
 
 # The focus has moved on: the box looks as it did before.
@@ -168,7 +227,8 @@ done
 
 # The move area and the dials lie clear of White's hours box, whose cursor
 # blinks: as the window opened, they looked as they do without the focus.
-for stop in "${stops[0]}" "${stops[3]}" "${stops[4]}"; do
+for stop in "${stops[@]}"; do
+    case $(name_of "$stop") in move-area | white-dial | black-dial) ;; *) continue ;; esac
     take_stop "$stop"
     cp "$x_session_dir/opening.ppm" "$shot"
     opening=$x_session_dir/$name-opening.ppm
@@ -191,4 +251,4 @@ if [ "$failures" -ne 0 ]; then
     x_session_program_log
     exit 1
 fi
-echo "PASS: Tab shows the focus on the move area, the backing boxes and the dials, and takes it off again"
+echo "PASS: Tab shows a ring of 3:1 or more on every stop, and takes it off again"

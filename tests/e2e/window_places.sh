@@ -13,6 +13,8 @@ readonly move_area=(3360 5040 2775 1215)
 readonly swap_box=(240 6480 2415 375)
 # White's limit box lies in the frame around the limits, at 240, 360 in it.
 readonly white_limit=($((5160 + 240)) $((6360 + 360)) 735 480)
+readonly black_limit=($((5160 + 1080)) $((6360 + 360)) 735 480)
+readonly countdown_box=($((5160 + 2040)) $((6360 + 360)) 2055 615)
 # The dials in their design places: White's on the left, Black's on the right.
 readonly left_dial=(120 120 4575 4575)
 readonly right_dial=(4800 120 4575 4575)

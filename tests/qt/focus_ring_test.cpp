@@ -6,10 +6,13 @@
 // changes by at least 3:1 (the WCAG contrast ratio of relative luminances)
 // from the control as designed, over a perimeter at least 2 pixels thick.
 #include <QApplication>
+#include <QCheckBox>
 #include <QColor>
 #include <QImage>
 #include <QRect>
 #include <QRegion>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 #include <algorithm>
 #include <cmath>
@@ -206,6 +209,31 @@ private slots:
                                                     .arg(least)));
         }
         QCOMPARE(c().TnT1(2).Text(), std::string("57"));
+    }
+
+    // The tick boxes lie at the check boxes' left edges: the ring passes
+    // outside them, and a click on a tick box still ticks it.
+    void theRingLeavesTheTickBoxesClear() {
+        for (toolkit::CheckBox* box : {&c().CkSwap, &c().CkLimit}) {
+            auto& check = *w().Widget<QCheckBox>(*box);
+            const QImage designed = qt_testing::OnScreen(w(), check);
+            check.setFocus(Qt::TabFocusReason);
+            qt_testing::Settle();
+            const std::optional<Ring> ring =
+                FindRing(check, designed, qt_testing::OnScreen(w(), check));
+            QVERIFY(ring);
+            QStyleOptionButton option;
+            option.initFrom(&check);
+            const QRect tick =
+                check.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &check);
+            const int clear = ring->depth + kPerimeter;
+            QVERIFY2(check.rect().adjusted(clear, clear, -clear, -clear).contains(tick),
+                     qPrintable(QString::fromStdString(box->Name()) + ": the tick box at " +
+                                Describe(tick.topLeft()) + " lies under the ring"));
+            const int value = box->Value();
+            QTest::mouseClick(&check, Qt::LeftButton, {}, tick.center());
+            QCOMPARE(box->Value(), 1 - value);
+        }
     }
 
     // The players click the move area all game long, and where the keys go
