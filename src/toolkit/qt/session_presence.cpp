@@ -36,14 +36,16 @@ SessionPresence::SessionPresence(const QString& appId) : name_(appId), path_(Pat
     if (!bus.registerObject(path_, this, QDBusConnection::ExportScriptableSlots)) {
         return;
     }
-    if (Claim()) {
-        found_ = Start::First;
-    } else if (AskHolder()) {
-        found_ = Start::Handed;
-    } else if (Claim()) {
-        // The holder ended in the meantime.
-        found_ = Start::First;
+    bool claimed = Claim();
+    if (!claimed) {
+        if (AskHolder()) {
+            found_ = Start::Handed;
+            return;
+        }
+        // The holder did not answer: it may have ended in the meantime.
+        claimed = Claim();
     }
+    found_ = claimed ? Start::First : Start::Alone;
 }
 
 SessionPresence::~SessionPresence() {
