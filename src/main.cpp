@@ -111,7 +111,7 @@ int main(int argc, char* argv[]) {
     }
     if (const std::optional<std::string> missing =
             tavrolo::toolkit::qt::MissingDisplay(answer.qtOptionNames, EnvironmentVariable)) {
-        std::fprintf(stderr, TAVROLO_COMMAND ": cannot open a display: %s\n", missing->c_str());
+        tavrolo::toolkit::qt::ReportNoDisplay(TAVROLO_COMMAND, *missing);
         return tavrolo::toolkit::qt::kNoDisplay;
     }
     ArgumentVector qtArguments(answer.qtArguments);

@@ -38,7 +38,7 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
                                    : !watch.loaderWarning.empty()
                                        ? watch.loaderWarning
                                        : message.section(QLatin1Char('\n'), 0, 0).toStdString();
-        std::fprintf(stderr, "%s: cannot open a display: %s\n", watch.command, reason.c_str());
+        ReportNoDisplay(watch.command, reason);
         std::fflush(stderr);
         // Qt would abort once this returns.
         std::_Exit(kNoDisplay);
@@ -58,6 +58,10 @@ void OnQtMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 }
 
 }  // namespace
+
+void ReportNoDisplay(const char* command, const std::string& reason) {
+    std::fprintf(stderr, "%s: cannot open a display: %s\n", command, reason.c_str());
+}
 
 std::optional<std::string> MissingDisplay(const std::vector<std::string>& qtOptionNames,
                                           const Environment& environment) {

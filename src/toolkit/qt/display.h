@@ -16,6 +16,9 @@ inline constexpr int kNoDisplay = 1;
 // An environment variable's value; empty where it is unset.
 using Environment = std::function<std::string(const char* name)>;
 
+// Writes "COMMAND: cannot open a display: REASON" to standard error.
+void ReportNoDisplay(const char* command, const std::string& reason);
+
 // Why no window can open, where that is plain before Qt is asked: Qt is
 // given no platform (-platform, QT_QPA_PLATFORM) and no X11 display
 // (-display), and neither DISPLAY nor WAYLAND_DISPLAY is set. Empty where Qt
@@ -24,10 +27,10 @@ std::optional<std::string> MissingDisplay(const std::vector<std::string>& qtOpti
                                           const Environment& environment);
 
 // While it lives, a fatal error of Qt's, which Qt would end in abort() and a
-// core dump, ends the program at once with status kNoDisplay and, on
-// standard error, "COMMAND: cannot open a display: " and the first warning of
-// a platform plugin ("could not connect to display :9"), else that of Qt's
-// plugin loader, else the error's own first line. It is meant for the making of the application
+// core dump, ends the program at once with status kNoDisplay, reported
+// (ReportNoDisplay) with the first warning of a platform plugin ("could not
+// connect to display :9"), else that of Qt's plugin loader, else the
+// error's own first line. It is meant for the making of the application
 // object, where Qt opens its platform; later fatal errors are Qt's again.
 class DisplayFailureExit {
 public:

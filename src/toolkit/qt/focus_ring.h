@@ -21,9 +21,9 @@ namespace tavrolo::toolkit::qt {
 // kFocusRingWidth pixels wide in black or white, whichever stands out more
 // from `background`, the colour the control is filled with, and inside it
 // a line of the other one, which keeps the band clear of the control's
-// digits, caption or hands. Either of black and white contrasts at least
-// 4.5:1 with any colour, so every pixel of the band changes by that much
-// against the control as designed. Nothing is drawn outside `inside`.
+// digits, caption or hands. The better of black and white contrasts at
+// least 4.58:1 (the square root of 21) with any colour, so every pixel of
+// the band changes by that much against the control as designed. Nothing is drawn outside `inside`.
 inline constexpr int kFocusRingWidth = 2;
 void PaintFocusRing(QPainter& painter, const QRect& inside, const QColor& background);
 
