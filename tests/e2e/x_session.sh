@@ -27,10 +27,19 @@
 # the test's process tree ends the session instead. Start these scripts
 # without job control (as scripts run), so that setsid needs no fork.
 #
+# The X server runs with -noreset. Without it, an X server resets each time
+# its last client disconnects and refuses a client that connects meanwhile;
+# the session's own short-lived probes (xdpyinfo, wmctrl, xdotool) are often
+# that last client while openbox or the program is still connecting, so on a
+# busy machine with few cores a test would now and then fail at its start.
+# Nothing else is started on the display before a client has connected to it.
+#
 # The functions report what went wrong and return non-zero; the caller decides
 # whether that is a failure or a skip. Output of Xvfb, the bus, the window
 # manager and the program goes to files in $x_session_dir, which
-# x_session_close removes.
+# x_session_close removes. Where a client could not connect or the test
+# failed, the X server's state and log are printed before that
+# (x_session_report_server).
 
 # shellcheck source-path=SCRIPTDIR source=skip.sh
 source "$(dirname "${BASH_SOURCE[0]}")/skip.sh"
@@ -38,7 +47,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/skip.sh"
 x_session_dir=""
 x_session_window=""
 x_session_program_pid=""
+x_session_server_pid=""
+x_session_server_reported=false
 x_session_announced=""
+x_session_started_pid=""
 x_session_watch_fd=""
 # The leaders of the process groups the session started, oldest first.
 x_session_groups=()
@@ -53,14 +65,54 @@ x_session_open() {
     export TAVROLO_X_SESSION=$x_session_dir
     x_session_watch
     # Xvfb picks a free display itself and tells its number.
-    x_session_start_announcing Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp ||
-        return 1
+    x_session_start_announcing Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -dpi 96 \
+        -nolisten tcp || return 1
+    x_session_server_pid=$x_session_started_pid
     export DISPLAY=":$x_session_announced"
+    x_session_await_server || return 1
     if $bus; then
         x_session_open_bus
     else
         unset DBUS_SESSION_BUS_ADDRESS
     fi
+}
+
+# Waits up to 20 seconds until a client can connect to the display and ask
+# the server something; a server that has announced its display may still be
+# setting up.
+x_session_await_server() {
+    local start=$SECONDS
+    command -v xdpyinfo >/dev/null || {
+        echo "xdpyinfo is missing; scripts/install-deps.sh installs it (x11-utils)"
+        return 1
+    }
+    until xdpyinfo >/dev/null 2>&1; do
+        if [ $((SECONDS - start)) -ge 20 ] || ! kill -0 "$x_session_server_pid" 2>/dev/null; then
+            echo "no client could connect to the X server on $DISPLAY:"
+            x_session_report_server
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
+# Prints whether the X server still runs and accepts a client, and its log.
+x_session_report_server() {
+    x_session_server_reported=true
+    if [ -z "$x_session_server_pid" ]; then
+        echo "--- no X server was started"
+        return
+    fi
+    if ! kill -0 "$x_session_server_pid" 2>/dev/null; then
+        echo "--- the X server (Xvfb, pid $x_session_server_pid) has ended"
+    elif xdpyinfo >/dev/null 2>&1; then
+        echo "--- the X server (Xvfb, pid $x_session_server_pid) runs and accepts clients on $DISPLAY"
+    else
+        echo "--- the X server (Xvfb, pid $x_session_server_pid) runs but refuses clients on $DISPLAY"
+    fi
+    echo "--- its log:"
+    cat "$x_session_dir/Xvfb.log" 2>/dev/null || true
+    echo "--- end of the X server's log"
 }
 
 # A private session bus, as a desktop session starts one, its address
@@ -77,14 +129,16 @@ x_session_open_bus() {
 
 # Starts COMMAND in a session of its own, the log in the session's folder, and
 # waits up to 20 seconds for the one line it writes to its file descriptor 3
-# once it serves, which it leaves in x_session_announced.
+# once it serves, which it leaves in x_session_announced; its process id is
+# left in x_session_started_pid.
 # Usage: x_session_start_announcing COMMAND [ARGS]
 x_session_start_announcing() {
     local name=$1
     mkfifo "$x_session_dir/$name.ready"
     setsid "$@" 3>"$x_session_dir/$name.ready" >"$x_session_dir/$name.log" 2>&1 \
         {x_session_watch_fd}>&- &
-    x_session_track "$!"
+    x_session_started_pid=$!
+    x_session_track "$x_session_started_pid"
     if ! read -r -t 20 x_session_announced <"$x_session_dir/$name.ready"; then
         echo "$name did not start:"
         cat "$x_session_dir/$name.log"
@@ -104,6 +158,7 @@ x_session_open_window_manager() {
         if [ $((SECONDS - start)) -ge 20 ] || ! kill -0 "$wm_pid" 2>/dev/null; then
             echo "openbox did not start:"
             cat "$x_session_dir/openbox.log"
+            x_session_report_server
             return 1
         fi
         sleep 0.2
@@ -132,6 +187,7 @@ x_session_find_window() {
     done
     echo "no window titled 'Tavrolo - ...' appeared; the program said:"
     x_session_program_log
+    x_session_report_server
     return 1
 }
 
@@ -216,8 +272,17 @@ x_session_end_group() {
     wait "$leader" 2>/dev/null || true
 }
 
+# Ends the session. Called as the EXIT trap it takes the script's status; a
+# caller's own trap passes it as STATUS. Where that is a failure, the X
+# server's state and log are printed first, unless they already were.
+# Usage: x_session_close [STATUS]
 x_session_close() {
-    local i pid _
+    local status=${1:-$?} i pid _
+    if [ "$status" -ne 0 ] && [ "$status" -ne 77 ] && [ -n "$x_session_dir" ] &&
+        ! $x_session_server_reported; then
+        echo "--- the test ended with status $status"
+        x_session_report_server
+    fi
     x_session_stop_program
     # Newest first: the window manager and the bus before the X server.
     for ((i = ${#x_session_groups[@]} - 1; i >= 0; i--)); do
@@ -237,6 +302,8 @@ x_session_close() {
         x_session_watch_fd=""
     fi
     x_session_dir=""
+    x_session_server_pid=""
+    x_session_server_reported=false
 }
 
 # For a test: checks the tools, opens the session with its bus, removes it on
