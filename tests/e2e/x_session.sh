@@ -20,12 +20,13 @@
 # out, as a bare X session without a desktop runs the program.
 #
 # Everything the session starts runs in a session (and so a process group) of
-# its own, which x_session_close ends whole: a process the program forked goes
-# with it. Each process also carries TAVROLO_X_SESSION in its environment, by
-# which x_session_close finds any that left its group. A test killed outright
-# (a ctest timeout sends SIGKILL) never runs its trap: then a watcher outside
-# the test's process tree ends the session instead. Start these scripts
-# without job control (as scripts run), so that setsid needs no fork.
+# its own, which x_session_close ends whole, newest first, so that the X
+# server closes cleanly: a process the program forked goes with it. A test
+# killed outright (a ctest timeout sends SIGKILL) never runs its trap; ctest
+# therefore runs each such test as the first process of a PID namespace of
+# its own (own_pid_namespace.sh), whose end the kernel makes the end of all
+# the test started, a daemon that detached itself included. Start these
+# scripts without job control (as scripts run), so that setsid needs no fork.
 #
 # The X server runs with -noreset. Without it, an X server resets each time
 # its last client disconnects and refuses a client that connects meanwhile;
@@ -51,7 +52,6 @@ x_session_server_pid=""
 x_session_server_reported=false
 x_session_announced=""
 x_session_started_pid=""
-x_session_watch_fd=""
 # The leaders of the process groups the session started, oldest first.
 x_session_groups=()
 
@@ -62,8 +62,6 @@ x_session_open() {
     local bus=true
     [ "${1:-}" != --no-session-bus ] || bus=false
     x_session_dir=$(mktemp -d)
-    export TAVROLO_X_SESSION=$x_session_dir
-    x_session_watch
     # Xvfb picks a free display itself and tells its number.
     x_session_start_announcing Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -dpi 96 \
         -nolisten tcp || return 1
@@ -135,10 +133,9 @@ x_session_open_bus() {
 x_session_start_announcing() {
     local name=$1
     mkfifo "$x_session_dir/$name.ready"
-    setsid "$@" 3>"$x_session_dir/$name.ready" >"$x_session_dir/$name.log" 2>&1 \
-        {x_session_watch_fd}>&- &
+    setsid "$@" 3>"$x_session_dir/$name.ready" >"$x_session_dir/$name.log" 2>&1 &
     x_session_started_pid=$!
-    x_session_track "$x_session_started_pid"
+    x_session_groups+=("$x_session_started_pid")
     if ! read -r -t 20 x_session_announced <"$x_session_dir/$name.ready"; then
         echo "$name did not start:"
         cat "$x_session_dir/$name.log"
@@ -151,9 +148,9 @@ x_session_start_announcing() {
 # stay in the session's folder.
 x_session_open_window_manager() {
     HOME=$x_session_dir XDG_CONFIG_HOME=$x_session_dir/config XDG_CACHE_HOME=$x_session_dir/cache \
-        setsid openbox >"$x_session_dir/openbox.log" 2>&1 {x_session_watch_fd}>&- &
+        setsid openbox >"$x_session_dir/openbox.log" 2>&1 &
     local wm_pid=$! start=$SECONDS
-    x_session_track "$wm_pid"
+    x_session_groups+=("$wm_pid")
     until wmctrl -m >/dev/null 2>&1; do
         if [ $((SECONDS - start)) -ge 20 ] || ! kill -0 "$wm_pid" 2>/dev/null; then
             echo "openbox did not start:"
@@ -168,9 +165,9 @@ x_session_open_window_manager() {
 # Starts a command in the background on the session's display, on the X11
 # platform plugin whatever the caller's environment says.
 x_session_run() {
-    QT_QPA_PLATFORM=xcb setsid "$@" >"$x_session_dir/program.log" 2>&1 {x_session_watch_fd}>&- &
+    QT_QPA_PLATFORM=xcb setsid "$@" >"$x_session_dir/program.log" 2>&1 &
     x_session_program_pid=$!
-    x_session_track "$x_session_program_pid"
+    x_session_groups+=("$x_session_program_pid")
 }
 
 # Waits up to 30 seconds for the program's window to be mapped and sets
@@ -202,57 +199,6 @@ x_session_stop_program() {
     fi
 }
 
-# The processes, other than zombies, whose environment holds the entry
-# NAME=VALUE exactly, one "PID COMMAND" a line.
-x_session_marked_processes() {
-    local entry=$1 proc state
-    for proc in /proc/[0-9]*; do
-        # The asking script may carry the mark itself.
-        case ${proc#/proc/} in "$$" | "$BASHPID") continue ;; esac
-        # Another user's process, or one that ended meanwhile, is passed over.
-        grep -qzxF -- "$entry" "$proc/environ" 2>/dev/null || continue
-        read -r state <"$proc/stat" 2>/dev/null || continue
-        state=${state##*) }
-        [ "${state%% *}" != Z ] || continue
-        echo "${proc#/proc/} $(cat "$proc/comm" 2>/dev/null)"
-    done
-}
-
-# Starts the watcher: it reads the leaders of the session's process groups
-# from a pipe that only this shell holds open. Where the pipe closes before
-# x_session_close has said "closed" on it, the shell died: the watcher then
-# ends those groups and the processes marked with the session, and removes
-# the session's folder. Forked twice, it leaves the test's process tree, and
-# it carries neither mark, so that it is not taken for a process left behind.
-x_session_watch() {
-    local here
-    here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-    # shellcheck disable=SC2016 # the watcher's shell expands its own $1 and $2
-    exec {x_session_watch_fd}> >(
-        exec 3<&0
-        env -u TAVROLO_X_SESSION -u TAVROLO_E2E_TREE setsid bash -c '
-            source "$1/x_session.sh"
-            while read -r leader; do
-                [ "$leader" != closed ] || exit 0
-                x_session_groups+=("$leader")
-            done
-            for leader in "${x_session_groups[@]}"; do kill -KILL -- "-$leader" 2>/dev/null; done
-            while read -r pid _; do
-                kill -KILL "$pid" 2>/dev/null
-            done < <(x_session_marked_processes "TAVROLO_X_SESSION=$2")
-            rm -rf "$2"' _ "$here" "$x_session_dir" <&3 >/dev/null 2>&1 &
-    )
-}
-
-# Counts a process group as the session's: x_session_close ends it, and the
-# watcher too if the shell dies first. What the session starts does not hold
-# the watcher's pipe ({x_session_watch_fd}>&-), so that it cannot keep the
-# watcher waiting once the shell is gone.
-x_session_track() {
-    x_session_groups+=("$1")
-    echo "$1" >&"$x_session_watch_fd"
-}
-
 # Whether any process of the group LEADER is still running; a zombie is not.
 x_session_group_running() {
     ps -e -o pgid=,stat= | awk -v group="$1" '$1 == group && $2 !~ /^Z/ { found = 1 } END { exit !found }'
@@ -277,7 +223,7 @@ x_session_end_group() {
 # server's state and log are printed first, unless they already were.
 # Usage: x_session_close [STATUS]
 x_session_close() {
-    local status=${1:-$?} i pid _
+    local status=${1:-$?} i
     if [ "$status" -ne 0 ] && [ "$status" -ne 77 ] && [ -n "$x_session_dir" ] &&
         ! $x_session_server_reported; then
         echo "--- the test ended with status $status"
@@ -289,18 +235,7 @@ x_session_close() {
         x_session_end_group "${x_session_groups[i]}"
     done
     x_session_groups=()
-    if [ -n "$x_session_dir" ]; then
-        # Whatever left its group on the way, a daemon that detached itself.
-        while read -r pid _; do
-            kill -KILL "$pid" 2>/dev/null || true
-        done < <(x_session_marked_processes "TAVROLO_X_SESSION=$x_session_dir")
-        rm -rf "$x_session_dir"
-    fi
-    if [ -n "$x_session_watch_fd" ]; then
-        echo closed >&"$x_session_watch_fd"
-        exec {x_session_watch_fd}>&-
-        x_session_watch_fd=""
-    fi
+    [ -z "$x_session_dir" ] || rm -rf "$x_session_dir"
     x_session_dir=""
     x_session_server_pid=""
     x_session_server_reported=false
