@@ -94,12 +94,16 @@ def peak_rss_mib(pid):
 
 
 class Xvfb:
-    """A private X server; its display number is taken from -displayfd."""
+    """A private X server; its display number is taken from -displayfd.
+
+    -noreset, as in the tests: a server that resets when its last client
+    leaves refuses a client that connects meanwhile."""
 
     def __init__(self):
         read_end, write_end = os.pipe()
         self.proc = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", SCREEN, "-nolisten", "tcp"],
+            ["Xvfb", "-displayfd", str(write_end), "-noreset", "-screen", "0", SCREEN,
+             "-nolisten", "tcp"],
             pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_end)
         with os.fdopen(read_end) as r:

@@ -39,8 +39,9 @@ fail() {
 work=$(mktemp -d)
 watcher=""
 close_all() {
+    local status=$?
     [ -z "$watcher" ] || kill "$watcher" 2>/dev/null || true
-    x_session_close
+    x_session_close "$status"
     rm -rf "$work"
 }
 trap close_all EXIT

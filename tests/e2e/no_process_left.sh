@@ -10,11 +10,30 @@
 set -euo pipefail
 
 tree=$1
-here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source-path=SCRIPTDIR source=x_session.sh
-source "$here/x_session.sh"
 
-left=$(x_session_marked_processes "TAVROLO_E2E_TREE=$tree")
+# The processes, other than zombies, whose environment holds the entry
+# NAME=VALUE exactly, one "PID COMMAND" a line; another user's process, or one
+# that ended meanwhile, is passed over.
+marked_processes() {
+    local entry=$1 proc state
+    for proc in /proc/[0-9]*; do
+        # This script carries the mark itself, as does the subshell asking.
+        case ${proc#/proc/} in "$$" | "$BASHPID") continue ;; esac
+        grep -qzxF -- "$entry" "$proc/environ" 2>/dev/null || continue
+        read -r state <"$proc/stat" 2>/dev/null || continue
+        state=${state##*) }
+        [ "${state%% *}" != Z ] || continue
+        echo "${proc#/proc/} $(cat "$proc/comm" 2>/dev/null)"
+    done
+}
+
+# A test that was killed outright has its processes ended by the kernel, which
+# may take a moment; what still runs after 5 seconds was left behind.
+deadline=$((SECONDS + 5))
+while left=$(marked_processes "TAVROLO_E2E_TREE=$tree") && [ -n "$left" ] &&
+    [ "$SECONDS" -lt "$deadline" ]; do
+    sleep 0.2
+done
 if [ -n "$left" ]; then
     echo "FAIL: processes started by the end-to-end tests of $tree still run:"
     while read -r pid _; do

@@ -80,9 +80,9 @@ first_pid=$x_session_program_pid
 
 if ! $with_bus; then
     # A second start where no bus runs opens a window of its own.
-    QT_QPA_PLATFORM=xcb setsid "$program" >"$x_session_dir/second.log" 2>&1 {x_session_watch_fd}>&- &
+    QT_QPA_PLATFORM=xcb setsid "$program" >"$x_session_dir/second.log" 2>&1 &
     second_pid=$!
-    x_session_track "$second_pid"
+    x_session_groups+=("$second_pid")
     if wait_for two_clock_windows; then
         echo "ok: with no session bus the second start opened a window of its own"
     else

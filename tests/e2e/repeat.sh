@@ -6,14 +6,31 @@
 # that failed and which of its tests did. The logs of the failed runs are
 # kept. Exits non-zero if any run failed.
 #
-# Usage: tests/e2e/repeat.sh N [BUILD_DIR] [REGEX]
+# Usage: tests/e2e/repeat.sh [--cpus LIST] N [BUILD_DIR] [REGEX]
+#   --cpus     run every test on these processors only, as taskset -c takes
+#              them: `--cpus 0,1` is a machine with two cores, where a test
+#              that races the X server or the program fails far more often
+#              than on many.
 #   BUILD_DIR  default build/debug. A preset's own folder (build/asan, ...)
 #              runs through `ctest --preset`, with that preset's environment.
 #   REGEX      the tests to run, as ctest -R takes it; default every test
 #              labelled e2e.
 set -euo pipefail
 
-runs=${1:?"usage: $0 N [BUILD_DIR] [REGEX]"}
+usage="usage: $0 [--cpus LIST] N [BUILD_DIR] [REGEX]"
+pinned=()
+where=""
+if [ "${1:-}" = --cpus ]; then
+    cpus=${2:?$usage}
+    command -v taskset >/dev/null || {
+        echo "taskset is missing (util-linux)" >&2
+        exit 2
+    }
+    pinned=(taskset -c "$cpus")
+    where=" on CPUs $cpus"
+    shift 2
+fi
+runs=${1:?$usage}
 root=$(cd "$(dirname "$0")/../.." && pwd)
 build_dir=$(realpath "${2:-$root/build/debug}")
 [ -f "$build_dir/CTestTestfile.cmake" ] || {
@@ -38,7 +55,7 @@ logs=$(mktemp -d "${TMPDIR:-/tmp}/tavrolo-e2e-repeat.XXXXXX")
 failed=0
 for ((run = 1; run <= runs; run++)); do
     log=$logs/run-$run.log
-    if (cd "$root" && "${ctest_run[@]}" "${selection[@]}") >"$log" 2>&1; then
+    if (cd "$root" && "${pinned[@]}" "${ctest_run[@]}" "${selection[@]}") >"$log" 2>&1; then
         rm "$log"
         continue
     fi
@@ -48,7 +65,7 @@ for ((run = 1; run <= runs; run++)); do
         tr '\n' ' ')
     echo "run $run of $runs failed: ${tests:-see the log} (log: $log)"
 done
-echo "$runs runs of ${selection[*]} in $build_dir: $failed failed"
+echo "$runs runs of ${selection[*]} in $build_dir$where: $failed failed"
 if [ "$failed" -eq 0 ]; then
     rmdir "$logs"
 else

@@ -20,17 +20,27 @@
 # out, as a bare X session without a desktop runs the program.
 #
 # Everything the session starts runs in a session (and so a process group) of
-# its own, which x_session_close ends whole: a process the program forked goes
-# with it. Each process also carries TAVROLO_X_SESSION in its environment, by
-# which x_session_close finds any that left its group. A test killed outright
-# (a ctest timeout sends SIGKILL) never runs its trap: then a watcher outside
-# the test's process tree ends the session instead. Start these scripts
-# without job control (as scripts run), so that setsid needs no fork.
+# its own, which x_session_close ends whole, newest first, so that the X
+# server closes cleanly: a process the program forked goes with it. A test
+# killed outright (a ctest timeout sends SIGKILL) never runs its trap; ctest
+# therefore runs each such test as the first process of a PID namespace of
+# its own (own_pid_namespace.sh), whose end the kernel makes the end of all
+# the test started, a daemon that detached itself included. Start these
+# scripts without job control (as scripts run), so that setsid needs no fork.
+#
+# The X server runs with -noreset. Without it, an X server resets each time
+# its last client disconnects and refuses a client that connects meanwhile;
+# the session's own short-lived probes (xdpyinfo, wmctrl, xdotool) are often
+# that last client while openbox or the program is still connecting, so on a
+# busy machine with few cores a test would now and then fail at its start.
+# Nothing else is started on the display before a client has connected to it.
 #
 # The functions report what went wrong and return non-zero; the caller decides
 # whether that is a failure or a skip. Output of Xvfb, the bus, the window
 # manager and the program goes to files in $x_session_dir, which
-# x_session_close removes.
+# x_session_close removes. Where a client could not connect or the test
+# failed, the X server's state and log are printed before that
+# (x_session_report_server).
 
 # shellcheck source-path=SCRIPTDIR source=skip.sh
 source "$(dirname "${BASH_SOURCE[0]}")/skip.sh"
@@ -38,8 +48,10 @@ source "$(dirname "${BASH_SOURCE[0]}")/skip.sh"
 x_session_dir=""
 x_session_window=""
 x_session_program_pid=""
+x_session_server_pid=""
+x_session_server_reported=false
 x_session_announced=""
-x_session_watch_fd=""
+x_session_started_pid=""
 # The leaders of the process groups the session started, oldest first.
 x_session_groups=()
 
@@ -50,17 +62,55 @@ x_session_open() {
     local bus=true
     [ "${1:-}" != --no-session-bus ] || bus=false
     x_session_dir=$(mktemp -d)
-    export TAVROLO_X_SESSION=$x_session_dir
-    x_session_watch
     # Xvfb picks a free display itself and tells its number.
-    x_session_start_announcing Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp ||
-        return 1
+    x_session_start_announcing Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -dpi 96 \
+        -nolisten tcp || return 1
+    x_session_server_pid=$x_session_started_pid
     export DISPLAY=":$x_session_announced"
+    x_session_await_server || return 1
     if $bus; then
         x_session_open_bus
     else
         unset DBUS_SESSION_BUS_ADDRESS
     fi
+}
+
+# Waits up to 20 seconds until a client can connect to the display and ask
+# the server something; a server that has announced its display may still be
+# setting up.
+x_session_await_server() {
+    local start=$SECONDS
+    command -v xdpyinfo >/dev/null || {
+        echo "xdpyinfo is missing; scripts/install-deps.sh installs it (x11-utils)"
+        return 1
+    }
+    until xdpyinfo >/dev/null 2>&1; do
+        if [ $((SECONDS - start)) -ge 20 ] || ! kill -0 "$x_session_server_pid" 2>/dev/null; then
+            echo "no client could connect to the X server on $DISPLAY:"
+            x_session_report_server
+            return 1
+        fi
+        sleep 0.1
+    done
+}
+
+# Prints whether the X server still runs and accepts a client, and its log.
+x_session_report_server() {
+    x_session_server_reported=true
+    if [ -z "$x_session_server_pid" ]; then
+        echo "--- no X server was started"
+        return
+    fi
+    if ! kill -0 "$x_session_server_pid" 2>/dev/null; then
+        echo "--- the X server (Xvfb, pid $x_session_server_pid) has ended"
+    elif xdpyinfo >/dev/null 2>&1; then
+        echo "--- the X server (Xvfb, pid $x_session_server_pid) runs and accepts clients on $DISPLAY"
+    else
+        echo "--- the X server (Xvfb, pid $x_session_server_pid) runs but refuses clients on $DISPLAY"
+    fi
+    echo "--- its log:"
+    cat "$x_session_dir/Xvfb.log" 2>/dev/null || true
+    echo "--- end of the X server's log"
 }
 
 # A private session bus, as a desktop session starts one, its address
@@ -77,14 +127,15 @@ x_session_open_bus() {
 
 # Starts COMMAND in a session of its own, the log in the session's folder, and
 # waits up to 20 seconds for the one line it writes to its file descriptor 3
-# once it serves, which it leaves in x_session_announced.
+# once it serves, which it leaves in x_session_announced; its process id is
+# left in x_session_started_pid.
 # Usage: x_session_start_announcing COMMAND [ARGS]
 x_session_start_announcing() {
     local name=$1
     mkfifo "$x_session_dir/$name.ready"
-    setsid "$@" 3>"$x_session_dir/$name.ready" >"$x_session_dir/$name.log" 2>&1 \
-        {x_session_watch_fd}>&- &
-    x_session_track "$!"
+    setsid "$@" 3>"$x_session_dir/$name.ready" >"$x_session_dir/$name.log" 2>&1 &
+    x_session_started_pid=$!
+    x_session_groups+=("$x_session_started_pid")
     if ! read -r -t 20 x_session_announced <"$x_session_dir/$name.ready"; then
         echo "$name did not start:"
         cat "$x_session_dir/$name.log"
@@ -97,13 +148,14 @@ x_session_start_announcing() {
 # stay in the session's folder.
 x_session_open_window_manager() {
     HOME=$x_session_dir XDG_CONFIG_HOME=$x_session_dir/config XDG_CACHE_HOME=$x_session_dir/cache \
-        setsid openbox >"$x_session_dir/openbox.log" 2>&1 {x_session_watch_fd}>&- &
+        setsid openbox >"$x_session_dir/openbox.log" 2>&1 &
     local wm_pid=$! start=$SECONDS
-    x_session_track "$wm_pid"
+    x_session_groups+=("$wm_pid")
     until wmctrl -m >/dev/null 2>&1; do
         if [ $((SECONDS - start)) -ge 20 ] || ! kill -0 "$wm_pid" 2>/dev/null; then
             echo "openbox did not start:"
             cat "$x_session_dir/openbox.log"
+            x_session_report_server
             return 1
         fi
         sleep 0.2
@@ -113,9 +165,9 @@ x_session_open_window_manager() {
 # Starts a command in the background on the session's display, on the X11
 # platform plugin whatever the caller's environment says.
 x_session_run() {
-    QT_QPA_PLATFORM=xcb setsid "$@" >"$x_session_dir/program.log" 2>&1 {x_session_watch_fd}>&- &
+    QT_QPA_PLATFORM=xcb setsid "$@" >"$x_session_dir/program.log" 2>&1 &
     x_session_program_pid=$!
-    x_session_track "$x_session_program_pid"
+    x_session_groups+=("$x_session_program_pid")
 }
 
 # Waits up to 30 seconds for the program's window to be mapped and sets
@@ -132,6 +184,7 @@ x_session_find_window() {
     done
     echo "no window titled 'Tavrolo - ...' appeared; the program said:"
     x_session_program_log
+    x_session_report_server
     return 1
 }
 
@@ -144,57 +197,6 @@ x_session_stop_program() {
         x_session_end_group "$x_session_program_pid"
         x_session_program_pid=""
     fi
-}
-
-# The processes, other than zombies, whose environment holds the entry
-# NAME=VALUE exactly, one "PID COMMAND" a line.
-x_session_marked_processes() {
-    local entry=$1 proc state
-    for proc in /proc/[0-9]*; do
-        # The asking script may carry the mark itself.
-        case ${proc#/proc/} in "$$" | "$BASHPID") continue ;; esac
-        # Another user's process, or one that ended meanwhile, is passed over.
-        grep -qzxF -- "$entry" "$proc/environ" 2>/dev/null || continue
-        read -r state <"$proc/stat" 2>/dev/null || continue
-        state=${state##*) }
-        [ "${state%% *}" != Z ] || continue
-        echo "${proc#/proc/} $(cat "$proc/comm" 2>/dev/null)"
-    done
-}
-
-# Starts the watcher: it reads the leaders of the session's process groups
-# from a pipe that only this shell holds open. Where the pipe closes before
-# x_session_close has said "closed" on it, the shell died: the watcher then
-# ends those groups and the processes marked with the session, and removes
-# the session's folder. Forked twice, it leaves the test's process tree, and
-# it carries neither mark, so that it is not taken for a process left behind.
-x_session_watch() {
-    local here
-    here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-    # shellcheck disable=SC2016 # the watcher's shell expands its own $1 and $2
-    exec {x_session_watch_fd}> >(
-        exec 3<&0
-        env -u TAVROLO_X_SESSION -u TAVROLO_E2E_TREE setsid bash -c '
-            source "$1/x_session.sh"
-            while read -r leader; do
-                [ "$leader" != closed ] || exit 0
-                x_session_groups+=("$leader")
-            done
-            for leader in "${x_session_groups[@]}"; do kill -KILL -- "-$leader" 2>/dev/null; done
-            while read -r pid _; do
-                kill -KILL "$pid" 2>/dev/null
-            done < <(x_session_marked_processes "TAVROLO_X_SESSION=$2")
-            rm -rf "$2"' _ "$here" "$x_session_dir" <&3 >/dev/null 2>&1 &
-    )
-}
-
-# Counts a process group as the session's: x_session_close ends it, and the
-# watcher too if the shell dies first. What the session starts does not hold
-# the watcher's pipe ({x_session_watch_fd}>&-), so that it cannot keep the
-# watcher waiting once the shell is gone.
-x_session_track() {
-    x_session_groups+=("$1")
-    echo "$1" >&"$x_session_watch_fd"
 }
 
 # Whether any process of the group LEADER is still running; a zombie is not.
@@ -216,27 +218,27 @@ x_session_end_group() {
     wait "$leader" 2>/dev/null || true
 }
 
+# Ends the session. Called as the EXIT trap it takes the script's status; a
+# caller's own trap passes it as STATUS. Where that is a failure, the X
+# server's state and log are printed first, unless they already were.
+# Usage: x_session_close [STATUS]
 x_session_close() {
-    local i pid _
+    local status=${1:-$?} i
+    if [ "$status" -ne 0 ] && [ "$status" -ne 77 ] && [ -n "$x_session_dir" ] &&
+        ! $x_session_server_reported; then
+        echo "--- the test ended with status $status"
+        x_session_report_server
+    fi
     x_session_stop_program
     # Newest first: the window manager and the bus before the X server.
     for ((i = ${#x_session_groups[@]} - 1; i >= 0; i--)); do
         x_session_end_group "${x_session_groups[i]}"
     done
     x_session_groups=()
-    if [ -n "$x_session_dir" ]; then
-        # Whatever left its group on the way, a daemon that detached itself.
-        while read -r pid _; do
-            kill -KILL "$pid" 2>/dev/null || true
-        done < <(x_session_marked_processes "TAVROLO_X_SESSION=$x_session_dir")
-        rm -rf "$x_session_dir"
-    fi
-    if [ -n "$x_session_watch_fd" ]; then
-        echo closed >&"$x_session_watch_fd"
-        exec {x_session_watch_fd}>&-
-        x_session_watch_fd=""
-    fi
+    [ -z "$x_session_dir" ] || rm -rf "$x_session_dir"
     x_session_dir=""
+    x_session_server_pid=""
+    x_session_server_reported=false
 }
 
 # For a test: checks the tools, opens the session with its bus, removes it on

@@ -74,7 +74,7 @@ cleanup() {
     local status=$?
     trap - EXIT INT TERM HUP
     set +e
-    x_session_close
+    x_session_close "$status"
     if $we_installed && is_known_to_dpkg; then
         echo "--- removing $package after a failure"
         apt-get remove -y -qq -o DPkg::Lock::Timeout=120 "$package" || status=1
