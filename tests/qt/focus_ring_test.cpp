@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QColor>
 #include <QImage>
+#include <QLineEdit>
 #include <QRect>
 #include <QRegion>
 #include <QStyle>
@@ -293,12 +294,14 @@ private:
     static void BlackOnMove(FocusRingTest& t) {
         QTest::mouseClick(t.w().WidgetOf(t.c().AreaMossa), Qt::LeftButton, {}, QPoint(40, 40));
     }
-    // White's minute of countdown run out: his readouts red.
+    // White's minute of countdown run out: his readouts red. The first
+    // tick after Start charges nobody.
     static void WhiteOverTime(FocusRingTest& t) {
         t.c().WLim.SetText("1");
-        t.c().CbAvvia.UserClick();
+        GameRunning(t);
         t.w().Tick(61);
-        t.w().Tick();
+        QCOMPARE(t.w().Widget<QLineEdit>(t.c().TnT1(2))->palette().color(QPalette::Base).rgb(),
+                 qt_testing::kRed);
     }
     static const std::vector<Stop>& Stops() {
         using C = window::CTimersControls;
