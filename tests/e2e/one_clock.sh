@@ -5,7 +5,8 @@
 # window manager (openbox) has minimised; a second start of the program on
 # the same session bus ends at once with status 0 and brings the running
 # clock's window back, in front and with the keyboard, while its game runs
-# on: there is still one window, of the first program.
+# on: there is still one window, of the first program. Of three starts at
+# once, one opens the window and the others end with status 0.
 #
 # With --no-session-bus no bus runs, as in a bare X session: each start
 # opens its own window, as a program does there. Sanitizer builds leave
@@ -140,4 +141,43 @@ wait_for seconds_moved_on "$seconds_shot_before" ||
     x_session_program_log
     exit 1
 }
-echo "PASS: a second start brought the running clock to the front and ended; the game ran on"
+echo "ok: a second start brought the running clock to the front and ended; the game ran on"
+
+# Three starts at once, as of a launcher clicked three times, once that
+# clock has gone: one of them opens the window, the others end with 0.
+x_session_stop_program
+pids=()
+for start in 1 2 3; do
+    QT_QPA_PLATFORM=xcb setsid "$program" >"$x_session_dir/start-$start.log" 2>&1 &
+    pids+=("$!")
+    x_session_groups+=("$!")
+done
+one_clock_window() { [ "$(clock_windows | wc -l)" -eq 1 ]; }
+wait_for one_clock_window || fail "three starts at once show $(clock_windows | wc -l) windows"
+# The ones that found the window's owner end by themselves.
+one_still_runs() {
+    local pid alive=0
+    for pid in "${pids[@]}"; do
+        if kill -0 "$pid" 2>/dev/null; then alive=$((alive + 1)); fi
+    done
+    [ "$alive" -eq 1 ]
+}
+wait_for one_still_runs || true
+running=0
+for start in 1 2 3; do
+    pid=${pids[start - 1]}
+    if kill -0 "$pid" 2>/dev/null; then
+        running=$((running + 1))
+        continue
+    fi
+    status=0
+    wait "$pid" || status=$?
+    [ "$status" -eq 0 ] ||
+        fail "start $start of three ended with status $status: $(cat "$x_session_dir/start-$start.log")"
+done
+[ "$running" -eq 1 ] || fail "$running of three starts at once still run, expected 1"
+sleep 0.5
+[ "$(clock_windows | wc -l)" -eq 1 ] || fail "three starts at once show $(clock_windows | wc -l) windows"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "PASS: a second start brought the running clock to the front and ended; the game ran on; of three starts at once one opened the window"
