@@ -18,6 +18,7 @@
 
 #include "ctimers.h"
 #include "toolkit/qt/command_line.h"
+#include "toolkit/qt/guard.h"
 #include "toolkit/qt/to_qstring.h"
 #include "toolkit/qt/window_backing.h"
 #include "toolkit/time_of_day.h"
@@ -100,6 +101,7 @@ int main(int argc, char* argv[]) {
     if (answer.exitStatus) {
         return Report(answer);
     }
+    tavrolo::toolkit::qt::NameProgramInFaultReports(TAVROLO_COMMAND);
     ArgumentVector qtArguments(answer.qtArguments);
     QApplication app(qtArguments.Count(), qtArguments.Values());
     QApplication::setApplicationName(ToQString(texts::kProductName));
