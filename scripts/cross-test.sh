@@ -8,7 +8,8 @@
 #   scripts/cross-test.sh ARCH [BUILD_DIR] [JOBS]
 #
 # ARCH is one of arm64, armhf, i386, ppc64el, s390x (Debian's names) or
-# windows (mingw-w64, 64-bit). BUILD_DIR defaults to build/cross-ARCH, JOBS
+# windows (mingw-w64, 64-bit); libcxx builds for this machine with clang
+# and LLVM's C++ library instead of GNU's. BUILD_DIR defaults to build/cross-ARCH, JOBS
 # to the processors at hand. Installs what it needs from Debian: the cross
 # compiler, the emulator and GoogleTest's sources, which it builds for the
 # target in BUILD_DIR/googletest.
@@ -27,8 +28,9 @@ case $arch in
     ppc64el) packages=(g++-powerpc64le-linux-gnu qemu-user) ;;
     s390x) packages=(g++-s390x-linux-gnu qemu-user) ;;
     windows) packages=(g++-mingw-w64-x86-64-posix wine wine64) ;;
+    libcxx) packages=(clang-14 libc++-14-dev libc++abi-14-dev) ;;
     *)
-        echo "cross-test.sh: unknown ARCH '$arch' (arm64, armhf, i386, ppc64el, s390x, windows)" >&2
+        echo "cross-test.sh: unknown ARCH '$arch' (arm64, armhf, i386, ppc64el, s390x, windows, libcxx)" >&2
         exit 2
         ;;
 esac
@@ -61,7 +63,11 @@ if [ "$arch" = windows ]; then
     fi
 fi
 
-toolchain=(-DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/cross.cmake" -DTAVROLO_CROSS_ARCH="$arch")
+if [ "$arch" = libcxx ]; then
+    toolchain=(-DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/libcxx.cmake")
+else
+    toolchain=(-DCMAKE_TOOLCHAIN_FILE="$source_dir/cmake/cross.cmake" -DTAVROLO_CROSS_ARCH="$arch")
+fi
 
 # GoogleTest for the target, from the sources Debian ships.
 gtest_prefix=$build_dir/googletest/installed
