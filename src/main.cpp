@@ -11,7 +11,9 @@
 #include <QSize>
 #include <QString>
 #include <cstdio>
+#include <exception>
 #include <future>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -112,8 +114,15 @@ int main(int argc, char* argv[]) {
     // way to the first frame.
     std::future<std::vector<QImage>> iconImages = std::async(std::launch::async, DecodeIconImages);
 
-    tavrolo::toolkit::MonotonicTimeOfDay time;
-    tavrolo::CTimers form(time);
+    std::optional<tavrolo::toolkit::MonotonicTimeOfDay> time;
+    try {
+        time.emplace();
+    } catch (const std::exception& fault) {
+        // A clock that cannot read the time of day says so and times nobody.
+        std::fprintf(stderr, "%s: %s\n", TAVROLO_COMMAND, fault.what());
+        return 1;
+    }
+    tavrolo::CTimers form(*time);
     tavrolo::toolkit::qt::WindowBacking backing(form.Controls().CTimers);
     // The window initialises before it shows and before the timer first fires.
     form.Initialize();
