@@ -11,13 +11,16 @@
 #include <QSize>
 #include <QString>
 #include <cstdio>
+#include <exception>
 #include <future>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "ctimers.h"
 #include "toolkit/qt/command_line.h"
+#include "toolkit/qt/guard.h"
 #include "toolkit/qt/to_qstring.h"
 #include "toolkit/qt/window_backing.h"
 #include "toolkit/time_of_day.h"
@@ -100,6 +103,7 @@ int main(int argc, char* argv[]) {
     if (answer.exitStatus) {
         return Report(answer);
     }
+    tavrolo::toolkit::qt::NameProgramInFaultReports(TAVROLO_COMMAND);
     ArgumentVector qtArguments(answer.qtArguments);
     QApplication app(qtArguments.Count(), qtArguments.Values());
     QApplication::setApplicationName(ToQString(texts::kProductName));
@@ -110,8 +114,15 @@ int main(int argc, char* argv[]) {
     // way to the first frame.
     std::future<std::vector<QImage>> iconImages = std::async(std::launch::async, DecodeIconImages);
 
-    tavrolo::toolkit::MonotonicTimeOfDay time;
-    tavrolo::CTimers form(time);
+    std::optional<tavrolo::toolkit::MonotonicTimeOfDay> time;
+    try {
+        time.emplace();
+    } catch (const std::exception& fault) {
+        // A clock that cannot read the time of day says so and times nobody.
+        std::fprintf(stderr, "%s: %s\n", TAVROLO_COMMAND, fault.what());
+        return 1;
+    }
+    tavrolo::CTimers form(*time);
     tavrolo::toolkit::qt::WindowBacking backing(form.Controls().CTimers);
     // The window initialises before it shows and before the timer first fires.
     form.Initialize();

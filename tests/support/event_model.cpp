@@ -129,6 +129,9 @@ std::string EventModel::Run(std::span<const std::uint8_t> bytes) {
         if (std::string failure = Check(before, state_); !failure.empty()) {
             return Failure(failure);
         }
+        if (afterEach_) {
+            afterEach_(form_);
+        }
     }
     return {};
 }

@@ -5,9 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <ostream>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "ctimers.h"
 #include "toolkit/time_of_day.h"
@@ -120,6 +122,11 @@ public:
 
     // Events run so far.
     std::size_t Events() const { return events_; }
+    // Shows `observer` the window after every event that kept the
+    // invariants.
+    void AfterEachEvent(std::function<void(CTimers&)> observer) {
+        afterEach_ = std::move(observer);
+    }
 
 private:
     using State = EventModelState;
@@ -161,6 +168,7 @@ private:
 
     toolkit::FakeTimeOfDay time_;
     CTimers form_;
+    std::function<void(CTimers&)> afterEach_;
     window::CTimersControls& c_;
 
     std::size_t events_ = 0;

@@ -198,8 +198,10 @@ void WindowBacking::Show() {
         first = WidgetOf(*window_.FocusedControl());
     }
     if (first == nullptr) {
-        const auto it = std::ranges::find_if(
-            tabOrder_, [](const QWidget* w) { return w->isEnabled() && w->isVisible(); });
+        // Not std::ranges::find_if, which libc++ 14 lacks.
+        const auto it = std::find_if(tabOrder_.begin(), tabOrder_.end(), [](const QWidget* w) {
+            return w->isEnabled() && w->isVisible();
+        });
         first = it == tabOrder_.end() ? nullptr : *it;
     }
     if (first != nullptr) {
