@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ctimers.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "readouts/dials.h"
 #include "readouts/readout_colours.h"
 #include "readouts/readouts_in_words.h"
@@ -18,16 +21,15 @@ namespace {
 
 // Whether the keyboard focus is where a player follows the game: on the
 // move area or on a readout.
-bool FocusOnTheClock(const window::CTimersControls& c) {
+bool FocusOnTheClock(window::CTimersControls& c) {
     const toolkit::Control* focused = c.CTimers.FocusedControl();
     if (focused == &c.AreaMossa) {
         return true;
     }
     for (Player p : window::kPlayers) {
-        for (std::int16_t i = 0; i < window::kReadoutBoxes; ++i) {
-            if (focused == &c.Readout(p)(i)) {
-                return true;
-            }
+        const std::vector<toolkit::Control*> parts = readouts::ReadoutParts(c, p);
+        if (std::ranges::find(parts, focused) != parts.end()) {
+            return true;
         }
     }
     return false;

@@ -30,21 +30,29 @@ toolkit::SpokenTexts MoveAreaSpoken(const window::CTimersControls& controls) {
     return spoken;
 }
 
-toolkit::SpokenTexts ReadoutBoxSpoken(const window::CTimersControls& controls, Player player,
-                                      std::int16_t index) {
+toolkit::SpokenTexts ReadoutSpoken(const window::CTimersControls& controls, Player player,
+                                   const toolkit::Control& part) {
     toolkit::SpokenTexts spoken;
     spoken.value = ReadoutInWords(controls, player);
     spoken.name = window::PlayerTimeInWords(player, spoken.value);
-    spoken.description = controls.Readout(player)(index).AccessibleName();
+    spoken.description = part.AccessibleName();
     return spoken;
+}
+
+std::vector<toolkit::Control*> ReadoutParts(window::CTimersControls& controls, Player player) {
+    std::vector<toolkit::Control*> parts;
+    for (std::int16_t i = 0; i < window::kReadoutBoxes; ++i) {
+        parts.push_back(&controls.Readout(player)(i));
+    }
+    parts.push_back(&controls.Backing(player));
+    return parts;
 }
 
 void SpeakTheTimes(window::CTimersControls& controls) {
     controls.AreaMossa.SpeakBy([&controls] { return MoveAreaSpoken(controls); });
     for (Player p : window::kPlayers) {
-        for (std::int16_t i = 0; i < window::kReadoutBoxes; ++i) {
-            controls.Readout(p)(i).SpeakBy(
-                [&controls, p, i] { return ReadoutBoxSpoken(controls, p, i); });
+        for (toolkit::Control* part : ReadoutParts(controls, p)) {
+            part->SpeakBy([&controls, p, part] { return ReadoutSpoken(controls, p, *part); });
         }
     }
 }

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "toolkit/control.h"
 #include "window/ctimers_controls.h"
@@ -20,13 +20,18 @@ std::string ReadoutInWords(const window::CTimersControls& controls, window::Play
 // 15 minutes left. Left Shift or left mouse button ends the move.").
 toolkit::SpokenTexts MoveAreaSpoken(const window::CTimersControls& controls);
 
-// What a screen reader is told of a readout box: the player's time as its
-// name and value ("White: 14 minutes 52 seconds left"), and which box it is
-// as its description ("White hours").
-toolkit::SpokenTexts ReadoutBoxSpoken(const window::CTimersControls& controls,
-                                      window::Player player, std::int16_t index);
+// What a screen reader is told of a readout's box `part` (one of its
+// three boxes or the backing behind them): the player's time as its name
+// and value ("White: 14 minutes 52 seconds left"), and which box it is as
+// its description ("White hours").
+toolkit::SpokenTexts ReadoutSpoken(const window::CTimersControls& controls, window::Player player,
+                                   const toolkit::Control& part);
 
-// Gives the move area and the six readout boxes their texts for screen
+// A player's readout: its three boxes, then the backing behind them.
+std::vector<toolkit::Control*> ReadoutParts(window::CTimersControls& controls,
+                                            window::Player player);
+
+// Gives the move area and the readouts' boxes their texts for screen
 // readers, worked out whenever one asks: the tick, which rewrites the
 // readouts ten times a second, has nothing more to tell.
 void SpeakTheTimes(window::CTimersControls& controls);

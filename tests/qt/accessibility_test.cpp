@@ -39,8 +39,8 @@ private slots:
             {&c().AreaMossa, QAccessible::Graphic, "Move area: White to move"},
             {&c().Oro1, QAccessible::Graphic, "White dial"},
             {&c().Oro2, QAccessible::Graphic, "Black dial"},
-            {&c().Picture1, QAccessible::Graphic, "White readout"},
-            {&c().Picture2, QAccessible::Graphic, "Black readout"},
+            {&c().Picture1, QAccessible::Graphic, "White: 0 seconds used"},
+            {&c().Picture2, QAccessible::Graphic, "Black: 0 seconds used"},
             {&c().CbAvvia, QAccessible::Button, "Start"},
             {&c().CbSospendi, QAccessible::Button, "Pause"},
             // Read whole, though the box shows it on two lines.

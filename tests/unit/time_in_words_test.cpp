@@ -71,6 +71,9 @@ TEST_F(ReadoutsInWordsTest, MoveAreaAndReadoutsSayTheTimesAsShown) {
     EXPECT_EQ(box.value, "14 minutes 52 seconds left");
     EXPECT_EQ(box.description, "White seconds");
     EXPECT_EQ(c.TnT2(0).GetSpeaker()().name, "Black: 15 minutes left");
+    const toolkit::SpokenTexts backing = c.Picture2.GetSpeaker()();
+    EXPECT_EQ(backing.name, "Black: 15 minutes left");
+    EXPECT_EQ(backing.description, "Black readout");
 
     // End leaves the final times and their colours, and so their words.
     c.CbAvvia.UserClick();
@@ -120,6 +123,9 @@ TEST(Announcements, FollowTheFocus) {
     const Focus blackHours = [](window::CTimersControls& w) -> toolkit::Control& {
         return w.TnT2(0);
     };
+    const Focus whiteBacking = [](window::CTimersControls& w) -> toolkit::Control& {
+        return w.Picture1;
+    };
     const Focus start = [](window::CTimersControls& w) -> toolkit::Control& { return w.CbAvvia; };
     const Focus pause = [](window::CTimersControls& w) -> toolkit::Control& {
         return w.CbSospendi;
@@ -136,6 +142,7 @@ TEST(Announcements, FollowTheFocus) {
          blackMinutes,
          {Act::LeftEnd, Act::RightEnd},
          {"Black to move", "White to move"}},
+        {"hand-over on a readout's backing", whiteBacking, {Act::LeftEnd}, {"Black to move"}},
         {"release handing nothing over", moveArea, {Act::RightEnd}, {}},
         {"hand-over on a button", start, {Act::LeftEnd}, {}},
         {"Start and End on their button", start, {Act::Start, Act::Start}, {"End", "Start"}},
