@@ -3,6 +3,7 @@
 #include "ctimers.h"
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 #include "readouts/dials.h"
@@ -35,10 +36,16 @@ bool FocusOnTheClock(window::CTimersControls& c) {
     return false;
 }
 
-// A command button's caption is its name to a screen reader, and its new
-// caption is news to the player who has just pressed it.
-void AnnounceCaptionIfFocused(window::CTimersControls& c, const toolkit::CommandButton& button) {
-    if (c.CTimers.FocusedControl() == &button) {
+// A command button's caption is its name to a screen reader, and a new
+// caption is news to the player who has just pressed it: runs the button's
+// command and announces the caption, if it changed, while the button holds
+// the focus.
+template <typename Command>
+void CommandTellingItsCaption(window::CTimersControls& c, const toolkit::CommandButton& button,
+                              Command command) {
+    const std::string before = button.Caption();
+    command();
+    if (button.Caption() != before && c.CTimers.FocusedControl() == &button) {
         c.CTimers.Announce(button.Caption());
     }
 }
@@ -63,13 +70,10 @@ CTimers::CTimers(toolkit::TimeOfDaySource& time)
     // area, so it takes the same path through the move area's mouse-up.
     c.CTimers.OnShiftTap(
         [this](toolkit::Key key) { c_->AreaMossa.UserKeyTap(window::ButtonOfShift(key)); });
-    c.CbAvvia.OnClick([this] {
-        clock_.CbAvvia_Click();
-        AnnounceCaptionIfFocused(*c_, c_->CbAvvia);
-    });
+    c.CbAvvia.OnClick(
+        [this] { CommandTellingItsCaption(*c_, c_->CbAvvia, [this] { clock_.CbAvvia_Click(); }); });
     c.CbSospendi.OnClick([this] {
-        clock_.CbSospendi_Click();
-        AnnounceCaptionIfFocused(*c_, c_->CbSospendi);
+        CommandTellingItsCaption(*c_, c_->CbSospendi, [this] { clock_.CbSospendi_Click(); });
     });
     c.CkLimit.OnClick([this] { clock_.CkLimit_Click(); });
     c.CkSwap.OnClick([this] { window::CkSwap_Click(*c_); });

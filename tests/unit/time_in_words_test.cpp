@@ -112,7 +112,7 @@ TEST_F(ReadoutsInWordsTest, CountingUpSaysTheTimeUsed) {
 // the hand-overs and a flag falling; the one on a command button hears its
 // new caption.
 TEST(Announcements, FollowTheFocus) {
-    enum class Act { Start, Pause, LeftEnd, RightEnd, RunTenSeconds };
+    enum class Act { Start, Pause, LeftEnd, RightEnd, RunTenSeconds, UntimeableLimit };
     using Focus = toolkit::Control& (*)(window::CTimersControls&);
     const Focus moveArea = [](window::CTimersControls& w) -> toolkit::Control& {
         return w.AreaMossa;
@@ -151,6 +151,9 @@ TEST(Announcements, FollowTheFocus) {
          {Act::Start, Act::Pause, Act::Pause},
          {"Continue", "Pause"}},
         {"Start with the focus elsewhere", swap, {Act::Start}, {}},
+        // A refused Start keeps its caption and sends the focus to the
+        // limit it cannot time: nothing new to hear.
+        {"Start refused on its button", start, {Act::UntimeableLimit, Act::Start}, {}},
         {"flag fall on the move area",
          moveArea,
          {Act::Start, Act::RunTenSeconds, Act::RunTenSeconds},
@@ -185,6 +188,9 @@ TEST(Announcements, FollowTheFocus) {
                     break;
                 case Act::RightEnd:
                     w.AreaMossa.UserMouseUp(2, 0, 100, 100);
+                    break;
+                case Act::UntimeableLimit:
+                    w.BLim.UserType("99999999");
                     break;
                 case Act::RunTenSeconds:
                     for (int i = 0; i < 100; ++i) {
