@@ -177,7 +177,7 @@ protected:
             w.CTime.Fire();
         }
         return {w.AreaMossa.BackColor(), window.Variables().LastMove,
-                w.AreaMossa.AccessibleDescription()};
+                w.AreaMossa.GetSpeaker()().description};
     }
 };
 

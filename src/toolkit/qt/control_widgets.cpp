@@ -14,6 +14,7 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/picture_box.h"
+#include "toolkit/qt/accessible.h"
 #include "toolkit/qt/guard.h"
 #include "toolkit/qt/look.h"
 #include "toolkit/qt/picture_box_widget.h"
@@ -27,10 +28,9 @@ namespace {
 using Apply = std::function<void(Property)>;
 
 // Every property a widget shows from the start.
-constexpr Property kInitialState[] = {
-    Property::Place,     Property::Visible,   Property::Enabled,
-    Property::Caption,   Property::Text,      Property::Value,
-    Property::BackColor, Property::ForeColor, Property::AccessibleDescription};
+constexpr Property kInitialState[] = {Property::Place,     Property::Visible,  Property::Enabled,
+                                      Property::Caption,   Property::Text,     Property::Value,
+                                      Property::BackColor, Property::ForeColor};
 
 Qt::Alignment ToQAlignment(Alignment alignment) {
     return alignment == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
@@ -89,15 +89,13 @@ void ApplyCommon(const Control& control, QWidget& widget, Property property) {
         case Property::Focus:
             widget.setFocus(Qt::OtherFocusReason);
             break;
-        case Property::AccessibleDescription:
-            widget.setAccessibleDescription(ToQString(control.AccessibleDescription()));
-            break;
         default:
             break;
     }
 }
 
 void Bind(Control& control, QWidget& widget, Apply specific) {
+    ReadThroughModel(widget, control);
     widget.setObjectName(ToQString(control.QualifiedName()));
     if (control.GetFont().pointSize > 0) {
         widget.setFont(ToQFont(control.GetFont()));

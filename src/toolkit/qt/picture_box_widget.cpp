@@ -3,8 +3,6 @@
 #include "toolkit/qt/picture_box_widget.h"
 
 #include <qdrawutil.h>
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -108,25 +106,11 @@ QRect Bounds(const Control& control, const QTransform& mapping) {
         });
 }
 
-// A screen reader takes a picture box for a picture, told by its name and
-// description, rather than for a bare surface.
-QAccessibleInterface* PictureBoxAccessible(const QString&, QObject* object) {
-    if (auto* widget = qobject_cast<PictureBoxWidget*>(object)) {
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 PictureBoxWidget::PictureBoxWidget(PictureBox& box, QWidget* parent) : QWidget(parent), box_(box) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    static const bool installed = [] {
-        QAccessible::installFactory(PictureBoxAccessible);
-        return true;
-    }();
-    (void)installed;
 }
 
 QTransform PictureBoxWidget::Mapping() const { return ScaleToPixels(box_.GetScale(), Inside()); }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "toolkit/qt/accessible.h"
 #include "toolkit/qt/control_widgets.h"
 #include "toolkit/qt/guard.h"
 #include "toolkit/qt/look.h"
@@ -35,6 +36,9 @@ WindowBacking::WindowBacking(Window& window) : window_(window), top_(std::make_u
     }
     window_.SetObserver([this](Property property) { ApplyWindow(property); });
     window_.OnMessage([this](const std::string& text) { ShowMessage(text); });
+    announcer_ = new Announcer(*top_);
+    window_.OnAnnouncement(
+        [this](const std::string& text) { announcer_->Announce(ToQString(text)); });
 
     BuildChildren(window_, *top_);
     SetTabOrder();
@@ -48,6 +52,7 @@ WindowBacking::~WindowBacking() {
     QObject::disconnect(focusTracking_);
     window_.SetObserver(nullptr);
     window_.OnMessage(nullptr);
+    window_.OnAnnouncement(nullptr);
     for (auto& [widget, control] : controls_) {
         ReleaseControlWidget(*control);
     }
