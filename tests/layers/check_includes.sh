@@ -26,10 +26,13 @@ cd "$root"
 mapfile -t sources < <(find . -type f \( -name '*.cpp' -o -name '*.h' -o -name '*.h.in' \) \
     -printf '%P\n' | LC_ALL=C sort)
 
+# The folder a path lies in, "." for the source root itself.
 folder_of() {
-    local dir
-    dir=$(dirname "$1")
-    echo "${dir#./}"
+    if [[ $1 == */* ]]; then
+        echo "${1%/*}"
+    else
+        echo .
+    fi
 }
 
 declare -A known=()
@@ -45,21 +48,20 @@ fault() {
 
 # The folders that `file` may include, one a line, from its folder's rules.
 allowed_for() {
-    local file=$1 folder=$2 line pattern folders
+    local file=$1 folder=$2 line pattern
+    local -a names
     echo "$folder"
     while IFS= read -r line || [[ -n $line ]]; do
         line=${line%%#*}
-        line=$(echo "$line" | xargs)
-        [[ -n $line ]] || continue
         if [[ $line == *:* ]]; then
             pattern=${line%%:*}
-            folders=${line#*:}
+            pattern=${pattern//[[:space:]]/}
+            line=${line#*:}
             # shellcheck disable=SC2053 # the pattern is meant to match
-            [[ $(basename "$file") == $pattern ]] || continue
-            tr ' ' '\n' <<<"$folders" | sed '/^$/d'
-        else
-            echo "$line"
+            [[ ${file##*/} == $pattern ]] || continue
         fi
+        read -ra names <<<"$line"
+        [[ ${#names[@]} -eq 0 ]] || printf '%s\n' "${names[@]}"
     done <"$folder/INCLUDE_RULES"
 }
 
@@ -80,7 +82,7 @@ for file in "${sources[@]}"; do
             [[ $header == [Qq]* ]] || continue
             target='<Qt>'
         elif [[ $header == */* ]]; then
-            target=$(dirname "$header")
+            target=${header%/*}
             if [[ -z ${known[$target]:-} ]]; then
                 fault "$file:$number: includes \"$header\", which is in no folder of the program"
                 continue
