@@ -283,7 +283,7 @@ void EventModel::Step(Bytes& in) {
             Burst(in, what);
             break;
         case kShiftKeys:
-            PressShiftKeys(in.Byte() % 6, what);
+            PressShiftKeys(in.Byte() % kShiftKeySequences, what);
             break;
         default: {
             const std::uint8_t pick = in.Byte();
@@ -371,9 +371,25 @@ void EventModel::PressShiftKeys(std::uint8_t sequence, std::ostream& what) {
                 window.UserMouseButton();
                 window.UserMouseButton();
             });
-        default:
+        case kKeyboardLost:
             what << "lose the keyboard with left Shift held";
             return HoldShift(window, Key::LeftShift, [&window] { window.UserKeyboardLost(); });
+        case kShiftLetGoBeforeTheLetter:
+            what << "type a capital letter, letting left Shift go before the letter";
+            window.UserKeyPress(Key::LeftShift, false);
+            window.UserKeyPress(Key::Other, false);
+            window.UserKeyRelease(Key::LeftShift, false);
+            window.UserKeyRelease(Key::Other, false);
+            return;
+        default:
+            what << "type a capital letter while left Shift repeats";
+            return HoldShift(window, Key::LeftShift, [&window] {
+                window.UserKeyPress(Key::LeftShift, true);
+                window.UserKeyPress(Key::Other, false);
+                window.UserKeyRelease(Key::Other, false);
+                window.UserKeyRelease(Key::LeftShift, true);
+                window.UserKeyPress(Key::LeftShift, true);
+            });
     }
 }
 

@@ -39,7 +39,7 @@ enum EventKind : std::uint8_t {
     // A byte: byte % 7 + 2 inputs without a tick between them, each a byte
     // of kBurstInput.
     kBurst = 16,
-    // A byte: a key sequence of kShiftKeys, % 6.
+    // A byte: a key sequence of ShiftKeys, % kShiftKeySequences.
     kShiftKeys = 17,
     kEventKinds = 18,
 };
@@ -56,10 +56,12 @@ enum BurstInput : std::uint8_t {
     kMeaninglessButton = 7,
 };
 // The key sequences: a lone tap of the left or the right Shift; a left tap
-// with the platform's auto-repeat in between; and three that are no tap: a
+// with the platform's auto-repeat in between; and five that are no tap: a
 // capital letter typed with the left Shift, a mouse button pressed while
 // the right Shift is down, the window losing the keyboard while the left
-// Shift is down.
+// Shift is down, a capital with the left Shift let go before the letter,
+// and a capital typed while the left Shift repeats, which goes on
+// repeating after it.
 enum ShiftKeys : std::uint8_t {
     kLeftTap = 0,
     kRightTap = 1,
@@ -67,6 +69,9 @@ enum ShiftKeys : std::uint8_t {
     kCapitalLetter = 3,
     kShiftClick = 4,
     kKeyboardLost = 5,
+    kShiftLetGoBeforeTheLetter = 6,
+    kCapitalWhileRepeating = 7,
+    kShiftKeySequences = 8,
 };
 // A text: a byte below 128 picks one of the model's special texts; from
 // 128 on, byte % 24 bytes follow and are the text.
