@@ -88,13 +88,15 @@ CTimers::CTimers(toolkit::TimeOfDaySource& time)
 // one the ticks keep; left on their design copy they would stand in one
 // stray line until the first tick.
 void CTimers::Form_Initialize() {
-    readouts::ConstructDials(*c_, v_);
-    readouts::UpdateDials(*c_, v_);
+    v_.Radius = readouts::ConstructDials(*c_);
+    // The window opens on a stopped game.
+    v_.Running = false;
+    readouts::UpdateDials(*c_, v_.Radius);
 }
 
 void CTimers::CTime_Timer() {
     clock_.Tick();
-    readouts::UpdateDials(*c_, v_);
+    readouts::UpdateDials(*c_, v_.Radius);
 }
 
 void CTimers::TnT1_Change(std::int16_t index) { ReadoutChanged(Player::White, index); }

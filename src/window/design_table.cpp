@@ -62,7 +62,7 @@ void PutLine(Line& line, Place endPoints, Color color) {
 
 void PutRing(Shape& ring, Place place, Color fill, Color outline, int outlineWidth) {
     Put(ring, place);
-    ring.SetKind(ShapeKind::Oval);
+    ring.SetShapeKind(ShapeKind::Oval);
     ring.SetFillSolid(true);
     ring.SetFillColor(fill);
     ring.SetBorderColor(outline);

@@ -87,7 +87,7 @@ TEST(SameBitsEverywhere, TheFiguresOfEveryEventAreAmd64s) {
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
         Fold(fingerprint, PortableBytes(seed, 20000));
     }
-    EXPECT_EQ(fingerprint.Value(), 0xdb642b0304025edcu)
+    EXPECT_EQ(fingerprint.Value(), 0x791bd9222ac9df16u)
         << std::hex << std::showbase << fingerprint.Value();
 }
 

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "toolkit/qt/focus_frame.h"
@@ -35,7 +36,7 @@ QPen GraphicPen(const Graphic& graphic, const QPalette& palette) {
 
 QRectF ShapeRect(const Shape& shape, const QTransform& mapping) {
     QRectF r = mapping.mapRect(QRectF(shape.Left(), shape.Top(), shape.Width(), shape.Height()));
-    if (shape.Kind() == ShapeKind::Circle) {
+    if (shape.GetShapeKind() == ShapeKind::Circle) {
         const qreal side = std::min(r.width(), r.height());
         r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
     }
@@ -76,20 +77,15 @@ QRect PenBounds(const Graphic& graphic, const QRectF& outline) {
 template <typename OnShape, typename OnLine>
 auto OnGraphic(const Control& control, OnShape&& onShape, OnLine&& onLine) {
     using Result = decltype(onShape(std::declval<const Shape&>()));
-    switch (control.GetKind()) {
-        case Kind::Shape:
+    const std::optional<GraphicKind> graphic = GraphicKindOf(control.GetKind());
+    if (!graphic) {
+        return Result();
+    }
+    switch (*graphic) {
+        case GraphicKind::Shape:
             return onShape(static_cast<const Shape&>(control));
-        case Kind::Line:
+        case GraphicKind::Line:
             return onLine(static_cast<const Line&>(control));
-        case Kind::Window:
-        case Kind::Timer:
-        case Kind::CommandButton:
-        case Kind::CheckBox:
-        case Kind::TextBox:
-        case Kind::Frame:
-        case Kind::Label:
-        case Kind::PictureBox:
-            break;
     }
     return Result();
 }
