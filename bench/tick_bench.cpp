@@ -5,10 +5,13 @@
 // No drawing; the Qt backing's share is measured by the dial paint bench.
 
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include "bench_window.h"
 #include "toolkit/picture_box.h"
@@ -16,7 +19,15 @@
 namespace tavrolo::bench {
 namespace {
 
-std::size_t HeapInUse() { return mallinfo2().uordblks; }
+// The bytes the heap has handed out, where the C library counts them
+// (glibc); elsewhere nothing, and the benchmark reports no heap counter.
+std::optional<std::size_t> HeapInUse() {
+#if defined(__GLIBC__)
+    return mallinfo2().uordblks;
+#else
+    return std::nullopt;
+#endif
+}
 
 void TickIn(benchmark::State& state, GameState game) {
     BenchWindow window(game);
@@ -36,14 +47,16 @@ void TickAfterHandOvers(benchmark::State& state) {
     const double step = 0.1 / static_cast<double>(handOvers + 1);
     double heapGrowth = 0;
     for (auto _ : state) {
-        const std::size_t before = HeapInUse();
+        const std::optional<std::size_t> before = HeapInUse();
         for (std::int64_t i = 0; i < handOvers; ++i) {
             window.Time().Advance(step);
             c.AreaMossa.UserMouseUp(
                 i % 2 == 0 ? toolkit::PictureBox::kLeftButton : toolkit::PictureBox::kRightButton,
                 0, 0, 0);
         }
-        heapGrowth += static_cast<double>(HeapInUse()) - static_cast<double>(before);
+        if (const std::optional<std::size_t> after = HeapInUse()) {
+            heapGrowth += static_cast<double>(*after) - static_cast<double>(*before);
+        }
         window.Time().Advance(step);
         const auto start = std::chrono::steady_clock::now();
         c.CTime.Fire();
@@ -51,8 +64,10 @@ void TickAfterHandOvers(benchmark::State& state) {
         state.SetIterationTime(
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     }
-    state.counters["heap_growth_bytes"] =
-        benchmark::Counter(heapGrowth, benchmark::Counter::kAvgIterations);
+    if (HeapInUse()) {
+        state.counters["heap_growth_bytes"] =
+            benchmark::Counter(heapGrowth, benchmark::Counter::kAvgIterations);
+    }
 }
 
 // Each burst and its tick take 0.1 s of the window's clock, so no run

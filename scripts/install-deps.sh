@@ -14,7 +14,7 @@ packages=(
     xvfb xauth x11-utils xdotool xautomation dbus-daemon
     librsvg2-bin desktop-file-utils appstream dpkg-dev file imagemagick
     openbox wmctrl
-    at-spi2-core libglib2.0-bin
+    at-spi2-core python3-pyatspi gir1.2-atspi-2.0 libglib2.0-bin
     lintian man-db reuse diffoscope-minimal devscripts locales tzdata
 )
 

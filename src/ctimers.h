@@ -33,6 +33,7 @@ private:
     void CTime_Timer();
     void TnT1_Change(std::int16_t index);
     void TnT2_Change(std::int16_t index);
+    void ReadoutChanged(window::Player player, std::int16_t index);
 
     std::unique_ptr<window::CTimersControls> c_;
     clock::WindowVariables v_;

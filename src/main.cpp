@@ -12,6 +12,7 @@
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
+#include <exception>
 #include <future>
 #include <optional>
 #include <string>
@@ -21,6 +22,7 @@
 #include "ctimers.h"
 #include "toolkit/qt/command_line.h"
 #include "toolkit/qt/display.h"
+#include "toolkit/qt/guard.h"
 #include "toolkit/qt/session_presence.h"
 #include "toolkit/qt/to_qstring.h"
 #include "toolkit/qt/window_backing.h"
@@ -109,6 +111,7 @@ int main(int argc, char* argv[]) {
     if (answer.exitStatus) {
         return Report(answer);
     }
+    tavrolo::toolkit::qt::NameProgramInFaultReports(TAVROLO_COMMAND);
     if (const std::optional<std::string> missing =
             tavrolo::toolkit::qt::MissingDisplay(answer.qtOptionNames, EnvironmentVariable)) {
         tavrolo::toolkit::qt::ReportNoDisplay(TAVROLO_COMMAND, *missing);
@@ -133,8 +136,15 @@ int main(int argc, char* argv[]) {
     // way to the first frame.
     std::future<std::vector<QImage>> iconImages = std::async(std::launch::async, DecodeIconImages);
 
-    tavrolo::toolkit::MonotonicTimeOfDay time;
-    tavrolo::CTimers form(time);
+    std::optional<tavrolo::toolkit::MonotonicTimeOfDay> time;
+    try {
+        time.emplace();
+    } catch (const std::exception& fault) {
+        // A clock that cannot read the time of day says so and times nobody.
+        std::fprintf(stderr, "%s: %s\n", TAVROLO_COMMAND, fault.what());
+        return 1;
+    }
+    tavrolo::CTimers form(*time);
     tavrolo::toolkit::qt::WindowBacking backing(form.Controls().CTimers);
     // The window initialises before it shows and before the timer first fires.
     form.Initialize();

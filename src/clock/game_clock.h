@@ -55,9 +55,6 @@ private:
     // The move area shows `nextOnMove` on move and the release is stamped.
     void HandOver(Player nextOnMove);
     void SetLimits();
-    // The tick's reading: ReadTimeOfDay, and whether this tick runs the
-    // accounts.
-    Reading TakeReading(float timeOfDay);
     // Counts a midnight passed since the previous reading, the tick's or a
     // settled hand-over's, and keeps `timeOfDay` as the latest reading.
     Reading ReadTimeOfDay(float timeOfDay);
@@ -67,6 +64,10 @@ private:
     // stretch from one release to the next goes to the player on move
     // during it, and only the latest release is ever pending.
     void SettleHandOver(float timeOfDay);
+    // The move area shows `onMove` on move, but a segment since a reading
+    // that ran the accounts is still the other player's: a hand-over made
+    // while the clock ran waits to be charged.
+    bool HandOverPending(bool previousTickRan, Player onMove) const;
     double HandOverMoment(float now, const Reading& reading) const;
     // A hand-over made since the previous reading while the clock ran:
     // closes the other player's segment at the release and starts the
@@ -74,7 +75,14 @@ private:
     bool HandOverAtRelease(float now, const Reading& reading, Player onMove);
     void CloseSegmentForPause(float now, const Reading& reading);
     void ChargePlayerOnMove(float now, const Reading& reading);
-    void ComputeFigures(float& shownW, float& shownB);
+    // The figures the readouts show, by player: the used times counting
+    // up; counting down, the countdown figures (each player's Rest, set
+    // here) without their sign.
+    struct Figures {
+        float white = 0;
+        float black = 0;
+    };
+    Figures ComputeFigures();
     void WriteReadout(Player p, float shown);
 
     window::CTimersControls& c_;

@@ -19,13 +19,14 @@ namespace {
 
 using toolkit::kSecondsPerDay;
 
-// Single-precision sum, formed at double precision and rounded once.
-float Sum(double a, double b) { return static_cast<float>(a + b); }
+// The accounts are single precision: a sum is formed at double precision
+// and rounded once, to single.
+float SumRoundedToFloat(double a, double b) { return static_cast<float>(a + b); }
 
 // A segment start or first-run mark of exactly 0 would read as "not set"
 // and be stamped again at the next tick, losing the stretch in between; a
 // stamp at the stroke of midnight is kept the smallest step before it.
-float SetStamp(float stamp) {
+float NonZeroStamp(float stamp) {
     return stamp == 0 ? -std::numeric_limits<float>::denorm_min() : stamp;
 }
 
@@ -42,7 +43,9 @@ float ADayEarlier(float stamp) {
 
 void GameClock::Tick() {
     const float now = static_cast<float>(time_.SecondsSinceMidnight());
-    const Reading reading = TakeReading(now);
+    const Reading reading = ReadTimeOfDay(now);
+    // What the next reading learns of this tick: whether it ran the accounts.
+    tick_.PreviousTickRan = v_.Running;
 
     const bool paused = c_.CbSospendi.Caption() == window::texts::kContinue && !v_.Running;
     if (paused) {
@@ -50,24 +53,16 @@ void GameClock::Tick() {
     } else if (tick_.TurnStart == 0) {
         // After Continue this restarts the segment; with no game on it only
         // stamps a value that the first running tick replaces.
-        tick_.TurnStart = SetStamp(now);
+        tick_.TurnStart = NonZeroStamp(now);
     }
     if (!v_.Running) {
         return;
     }
 
     ChargePlayerOnMove(now, reading);
-    float shownW = 0;
-    float shownB = 0;
-    ComputeFigures(shownW, shownB);
-    WriteReadout(Player::White, shownW);
-    WriteReadout(Player::Black, shownB);
-}
-
-GameClock::Reading GameClock::TakeReading(float timeOfDay) {
-    const Reading reading = ReadTimeOfDay(timeOfDay);
-    tick_.PreviousTickRan = v_.Running;
-    return reading;
+    const Figures shown = ComputeFigures();
+    WriteReadout(Player::White, shown.white);
+    WriteReadout(Player::Black, shown.black);
 }
 
 GameClock::Reading GameClock::ReadTimeOfDay(float timeOfDay) {
@@ -83,7 +78,7 @@ GameClock::Reading GameClock::ReadTimeOfDay(float timeOfDay) {
         if (tick_.TurnStart != 0) {
             // A start in the last moments of the day can round to midnight
             // itself and come out as 0 here.
-            tick_.TurnStart = SetStamp(ADayEarlier(tick_.TurnStart));
+            tick_.TurnStart = NonZeroStamp(ADayEarlier(tick_.TurnStart));
         }
         reading.previousReading -= kSecondsPerDay;
     }
@@ -96,7 +91,7 @@ void GameClock::SettleHandOver(float timeOfDay) {
     // charge; one made while paused or stopped waits for the first running
     // tick, as it always has.
     const Player onMove = window::PlayerOnMove(c_.AreaMossa);
-    if (!tick_.PreviousTickRan || tick_.SegmentOf() == onMove) {
+    if (!HandOverPending(tick_.PreviousTickRan, onMove)) {
         return;
     }
     HandOverAtRelease(timeOfDay, ReadTimeOfDay(timeOfDay), onMove);
@@ -114,8 +109,12 @@ double GameClock::HandOverMoment(float now, const Reading& reading) const {
     return std::min(std::max(release, earliest), static_cast<double>(now));
 }
 
+bool GameClock::HandOverPending(bool previousTickRan, Player onMove) const {
+    return previousTickRan && tick_.SegmentOwner != onMove;
+}
+
 bool GameClock::HandOverAtRelease(float now, const Reading& reading, Player p) {
-    if (tick_.SegmentOf() == p || !reading.previousTickRan) {
+    if (!HandOverPending(reading.previousTickRan, p)) {
         return false;
     }
     PlayerAccount& other = v_.Account(window::Opponent(p));
@@ -124,10 +123,10 @@ bool GameClock::HandOverAtRelease(float now, const Reading& reading, Player p) {
         return false;
     }
     const double handOver = HandOverMoment(now, reading);
-    other.Bank = Sum(other.Bank, handOver - tick_.TurnStart);
+    other.Bank = SumRoundedToFloat(other.Bank, handOver - tick_.TurnStart);
     other.Used = other.Bank;
-    tick_.TurnStart = SetStamp(static_cast<float>(handOver));
-    tick_.SetSegmentOf(p);
+    tick_.TurnStart = NonZeroStamp(static_cast<float>(handOver));
+    tick_.SegmentOwner = p;
     PlayerAccount& mover = v_.Account(p);
     if (mover.First == 0) {
         // His first run starts at the hand-over, not at this tick.
@@ -145,8 +144,8 @@ void GameClock::CloseSegmentForPause(float now, const Reading& reading) {
     // tick was made while the clock ran: it ends the mover's segment there,
     // and the rest of the stretch up to this tick is the other player's.
     HandOverAtRelease(now, reading, window::PlayerOnMove(c_.AreaMossa));
-    PlayerAccount& onMove = v_.Account(tick_.SegmentOf());
-    onMove.Bank = Sum(onMove.Bank, static_cast<double>(now) - tick_.TurnStart);
+    PlayerAccount& onMove = v_.Account(tick_.SegmentOwner);
+    onMove.Bank = SumRoundedToFloat(onMove.Bank, static_cast<double>(now) - tick_.TurnStart);
     tick_.TurnStart = 0;
 }
 
@@ -154,7 +153,7 @@ void GameClock::ChargePlayerOnMove(float now, const Reading& reading) {
     const Player p = window::PlayerOnMove(c_.AreaMossa);
     PlayerAccount& mover = v_.Account(p);
 
-    if (!HandOverAtRelease(now, reading, p) && tick_.SegmentOf() != p) {
+    if (!HandOverAtRelease(now, reading, p) && tick_.SegmentOwner != p) {
         // The game was started, or continued, since the previous tick: the
         // hand-over takes effect now. The other player keeps what he had
         // when his clock last stopped, including the time a pause banked.
@@ -162,34 +161,31 @@ void GameClock::ChargePlayerOnMove(float now, const Reading& reading) {
         if (other.First != 0) {
             other.Used = other.Bank;
         }
-        tick_.TurnStart = SetStamp(now);
-        tick_.SetSegmentOf(p);
+        tick_.TurnStart = NonZeroStamp(now);
+        tick_.SegmentOwner = p;
     }
     if (mover.First == 0) {
-        tick_.TurnStart = SetStamp(now);
+        tick_.TurnStart = NonZeroStamp(now);
         mover.First = tick_.TurnStart;
-        tick_.SetSegmentOf(p);
+        tick_.SegmentOwner = p;
         mover.Bank = 0;
     }
-    mover.Used = Sum(static_cast<double>(now) - tick_.TurnStart, mover.Bank);
+    mover.Used = SumRoundedToFloat(static_cast<double>(now) - tick_.TurnStart, mover.Bank);
 }
 
-void GameClock::ComputeFigures(float& shownW, float& shownB) {
+GameClock::Figures GameClock::ComputeFigures() {
     if (c_.CkLimit.Value() != 1) {
-        shownW = v_.W.Used;
-        shownB = v_.B.Used;
-        return;
+        return {v_.W.Used, v_.B.Used};
     }
     for (PlayerAccount* account : {&v_.W, &v_.B}) {
-        account->Rest = Sum(account->Limit, -static_cast<double>(account->Used));
+        account->Rest = SumRoundedToFloat(account->Limit, -static_cast<double>(account->Used));
         if (account->Rest <= 0) {
             // From the moment time runs out the readout counts the overtime
             // upwards, starting at one second.
-            account->Rest = Sum(account->Rest, -1.0);
+            account->Rest = SumRoundedToFloat(account->Rest, -1.0);
         }
     }
-    shownW = std::fabs(v_.W.Rest);
-    shownB = std::fabs(v_.B.Rest);
+    return {std::fabs(v_.W.Rest), std::fabs(v_.B.Rest)};
 }
 
 void GameClock::WriteReadout(Player p, float shown) {

@@ -58,10 +58,9 @@ struct WindowVariables {
 // grows beyond one day plus the segment that is still open, and single
 // precision keeps its resolution however long the program runs.
 struct TickState {
-    // The current segment, and the last running tick, belonged to White.
-    bool OnMoveW = false;
-    Player SegmentOf() const { return OnMoveW ? Player::White : Player::Black; }
-    void SetSegmentOf(Player p) { OnMoveW = p == Player::White; }
+    // Whose the current segment, and the last running tick, were; Black
+    // until the first running tick says otherwise.
+    Player SegmentOwner = Player::Black;
     // Start of the current segment (a timestamp, negative for a segment begun
     // before the latest midnight); 0 = no segment.
     float TurnStart = 0;

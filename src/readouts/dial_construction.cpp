@@ -62,7 +62,7 @@ void BuildHands(ControlArray<Line>& hands) {
 
 }  // namespace
 
-void ConstructDials(window::CTimersControls& c, clock::WindowVariables& v) {
+float ConstructDials(window::CTimersControls& c) {
     for (Player p : kPlayers) {
         SetDialScale(c.Dial(p));
     }
@@ -72,8 +72,8 @@ void ConstructDials(window::CTimersControls& c, clock::WindowVariables& v) {
     for (Player p : kPlayers) {
         c.Ring(p).Move(dial::kRingLeft, dial::kRingTop, dial::kRingSize, dial::kRingSize);
     }
-    v.Radius = c.CorW.Width() / 2;
-    BuildTicks(c, v.Radius);
+    const float radius = c.CorW.Width() / 2;
+    BuildTicks(c, radius);
     for (Player p : kPlayers) {
         BuildHands(c.Hands(p));
     }
@@ -83,7 +83,7 @@ void ConstructDials(window::CTimersControls& c, clock::WindowVariables& v) {
     c.CorW.ZOrder(kToBack);
     c.CorB.ZOrder(kToBack);
     c.CorBB.ZOrder(kToBack);
-    v.Running = false;
+    return radius;
 }
 
 }  // namespace tavrolo::readouts

@@ -62,11 +62,11 @@ void PointHand(Line& hand, double length, double angle) {
 
 }  // namespace
 
-void UpdateDials(window::CTimersControls& c, const clock::WindowVariables& v) {
+void UpdateDials(window::CTimersControls& c, float radius) {
     const Readings readings[] = {ReadDial(c, Player::White), ReadDial(c, Player::Black)};
     // Hand by hand, White's then Black's.
     for (std::int16_t e = kHour; e <= kSecond; ++e) {
-        const double length = dial::kHandLength[e] * v.Radius;
+        const double length = dial::kHandLength[e] * radius;
         for (std::size_t k = 0; k < std::size(kPlayers); ++k) {
             const double angle = dial::DialAngle(OnTheFace(readings[k].degrees[e]));
             PointHand(c.Hands(kPlayers[k])(e), length, angle);

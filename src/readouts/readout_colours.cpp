@@ -10,6 +10,9 @@ using toolkit::Color;
 using window::Player;
 namespace colors = toolkit::colors;
 
+constexpr Color kOverTime = colors::kRed;
+constexpr Color kTimeLeft = colors::kGreen;
+
 struct Colouring {
     Color back;
     Color text;
@@ -22,19 +25,20 @@ Colouring Target(Player player, float rest) {
         return white ? Colouring{colors::kWhite, colors::kBlack}
                      : Colouring{colors::kBlack, colors::kWhite};
     }
-    return Colouring{rest < 0 ? colors::kRed : colors::kGreen, colors::kBlack};
+    return Colouring{rest < 0 ? kOverTime : kTimeLeft, colors::kBlack};
 }
 
 }  // namespace
 
-void RecolourReadout(window::CTimersControls& controls, Player player, float rest,
+bool RecolourReadout(window::CTimersControls& controls, Player player, float rest,
                      std::int16_t index) {
     // White's text keeps its design colour; only Black's text follows.
     const bool followsText = player == Player::Black;
     auto& boxes = controls.Readout(player);
     const toolkit::TextBox& changed = boxes(index);
     const Colouring target = Target(player, rest);
-    if (changed.BackColor() != target.back) {
+    const bool recolour = changed.BackColor() != target.back;
+    if (recolour) {
         boxes(index).SetBackColor(target.back);
         if (followsText) {
             boxes(index).SetForeColor(target.text);
@@ -46,6 +50,15 @@ void RecolourReadout(window::CTimersControls& controls, Player player, float res
             boxes(k).SetForeColor(changed.ForeColor());
         }
     }
+    return recolour;
+}
+
+window::Reckoning ReckoningShown(const window::CTimersControls& controls, Player player) {
+    const Color back = controls.Readout(player)(0).BackColor();
+    if (back == kOverTime) {
+        return window::Reckoning::OverTime;
+    }
+    return back == kTimeLeft ? window::Reckoning::Left : window::Reckoning::Used;
 }
 
 }  // namespace tavrolo::readouts

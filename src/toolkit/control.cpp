@@ -21,8 +21,7 @@ Control::Control(const Control& other)
       tabIndex_(other.tabIndex_),
       font_(other.font_),
       toolTip_(other.toolTip_),
-      accessibleName_(other.accessibleName_),
-      accessibleDescription_(other.accessibleDescription_) {}
+      accessibleName_(other.accessibleName_) {}
 
 std::string Control::QualifiedName() const {
     return index_ < 0 ? name_ : name_ + "(" + std::to_string(index_) + ")";

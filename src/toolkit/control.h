@@ -28,7 +28,15 @@ enum class Property {
     Graphics,   // a shape or line inside a picture box, or their order
     Focus,      // the program asked for the keyboard focus to move here
     Selection,  // a text box's selected text
-    AccessibleDescription,
+};
+
+// What a screen reader is told of a control, beyond its kind.
+struct SpokenTexts {
+    std::string name;
+    std::string description;
+    // What the control holds, said aloud; empty leaves it to the control's
+    // kind (a text box's text).
+    std::string value;
 };
 
 // What a control is. Every control reports its kind, so that code that
@@ -139,11 +147,14 @@ public:
     // caption names, so that the name follows the caption ("Start", "End").
     const std::string& AccessibleName() const { return accessibleName_; }
     void SetAccessibleName(std::string name) { accessibleName_ = std::move(name); }
-    // What a screen reader tells of the control's state beyond its name.
-    const std::string& AccessibleDescription() const { return accessibleDescription_; }
-    void SetAccessibleDescription(std::string description) {
-        Assign(accessibleDescription_, std::move(description), Property::AccessibleDescription);
-    }
+    // For a control whose state changes too often to be told at each change
+    // (a readout rewritten by every tick): what a screen reader is told,
+    // worked out each time it asks, so that the changes themselves cost
+    // nothing. Without one the reader is told AccessibleName(). Not copied
+    // to the elements of a control array.
+    using Speaker = std::function<SpokenTexts()>;
+    const Speaker& GetSpeaker() const { return speaker_; }
+    void SpeakBy(Speaker speaker) { speaker_ = std::move(speaker); }
 
     // Asks for the keyboard focus to move to this control.
     void SetFocus();
@@ -188,7 +199,7 @@ private:
     Font font_;
     std::string toolTip_;
     std::string accessibleName_;
-    std::string accessibleDescription_;
+    Speaker speaker_;
     std::function<void(Property)> observer_;
 };
 

@@ -60,10 +60,22 @@ public:
     const std::vector<std::string>& MessagesShown() const { return messages_; }
     void OnMessage(std::function<void(const std::string&)> sink) { onMessage_ = std::move(sink); }
 
+    // Tells a screen reader of something that has just happened ("Black to
+    // move") without moving the focus. Nothing is shown on the window.
+    void Announce(const std::string& text) {
+        if (onAnnouncement_) {
+            onAnnouncement_(text);
+        }
+    }
+    void OnAnnouncement(std::function<void(const std::string&)> sink) {
+        onAnnouncement_ = std::move(sink);
+    }
+
 private:
     Control* focused_ = nullptr;
     std::vector<std::string> messages_;
     std::function<void(const std::string&)> onMessage_;
+    std::function<void(const std::string&)> onAnnouncement_;
     std::string caption_;
     Color backColor_ = colors::kSystemButtonFace;
     std::function<void()> onInitialize_;

@@ -39,7 +39,7 @@ void PictureBox::SetScaleField(float Scale::*field, float v) {
 
 void PictureBox::Rescale(const Scale& next) {
     for (Control* child : children_) {
-        if (auto* graphic = dynamic_cast<Graphic*>(child)) {
+        if (Graphic* graphic = AsGraphic(*child)) {
             graphic->Rescale(scale_, next);
         }
     }

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "toolkit/color.h"
 #include "toolkit/control.h"
@@ -111,16 +112,48 @@ private:
     int borderWidth_ = 1;
 };
 
+// The kinds of control that are graphics, drawn by their picture box.
+enum class GraphicKind { Shape, Line };
+
+// Which graphic a control of `kind` is, or none: the one place that tells
+// graphics from the other kinds, for code that cares only about graphics.
+constexpr std::optional<GraphicKind> GraphicKindOf(Kind kind) {
+    switch (kind) {
+        case Kind::Shape:
+            return GraphicKind::Shape;
+        case Kind::Line:
+            return GraphicKind::Line;
+        case Kind::Window:
+        case Kind::Timer:
+        case Kind::CommandButton:
+        case Kind::CheckBox:
+        case Kind::TextBox:
+        case Kind::Frame:
+        case Kind::Label:
+        case Kind::PictureBox:
+            break;
+    }
+    return std::nullopt;
+}
+
+constexpr bool IsGraphic(Kind kind) { return GraphicKindOf(kind).has_value(); }
+
+// `control` as the graphic it is, or nullptr when it is none.
+inline Graphic* AsGraphic(Control& control) {
+    return IsGraphic(control.GetKind()) ? static_cast<Graphic*>(&control) : nullptr;
+}
+
 enum class ShapeKind { Oval = 2, Circle = 3 };
 
 // A shape occupies its box (Left, Top, Width, Height): an oval fills it, a
 // circle is the largest circle centred in it.
 class Shape final : public Graphic {
 public:
-    explicit Shape(std::string name) : Graphic(toolkit::Kind::Shape, std::move(name)) {}
+    explicit Shape(std::string name) : Graphic(Kind::Shape, std::move(name)) {}
 
-    ShapeKind Kind() const { return kind_; }
-    void SetKind(ShapeKind kind) { kind_ = kind; }
+    // Which shape it is; GetKind() tells the kind of control, Kind::Shape.
+    ShapeKind GetShapeKind() const { return shapeKind_; }
+    void SetShapeKind(ShapeKind kind) { shapeKind_ = kind; }
 
     Color FillColor() const { return fillColor_; }
     void SetFillColor(Color color) { Assign(fillColor_, color, Property::BackColor); }
@@ -131,14 +164,14 @@ public:
     void Rescale(const Scale& from, const Scale& to) override;
 
 private:
-    ShapeKind kind_ = ShapeKind::Oval;
+    ShapeKind shapeKind_ = ShapeKind::Oval;
     Color fillColor_ = colors::kBlack;
     bool fillSolid_ = false;
 };
 
 class Line final : public Graphic {
 public:
-    explicit Line(std::string name) : Graphic(toolkit::Kind::Line, std::move(name)) {}
+    explicit Line(std::string name) : Graphic(Kind::Line, std::move(name)) {}
 
     float X1() const { return x1_; }
     float Y1() const { return y1_; }

@@ -4,6 +4,13 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
+#include <version>
+#if !defined(__cpp_lib_to_chars)
+#include <locale>
+#include <sstream>
+#include <string>
+#endif
 
 namespace tavrolo::toolkit {
 
@@ -11,6 +18,32 @@ namespace {
 
 bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The value of digits with at most one decimal point and at least one
+// digit, correctly rounded, whatever the locale's decimal point; nothing
+// where a double cannot hold it (too large, or so small it underflows).
+std::optional<double> ReadDecimal(std::string_view digits) {
+    double value = 0.0;
+#if defined(__cpp_lib_to_chars)
+    const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value,
+                                        std::chars_format::fixed);
+    if (result.ec == std::errc::result_out_of_range) {
+        return std::nullopt;
+    }
+#else
+    // A C++ library without a floating-point from_chars (libc++ 14): its
+    // streams read a number in the classic locale with the C library's
+    // correctly rounded conversion, and fail where from_chars is out of
+    // range.
+    std::istringstream in{std::string(digits)};
+    in.imbue(std::locale::classic());
+    in >> value;
+    if (in.fail()) {
+        return std::nullopt;
+    }
+#endif
+    return value;
+}
 
 }  // namespace
 
@@ -39,16 +72,14 @@ double TextToNumber(std::string_view text) {
     if (!seenDigit) {
         return 0.0;
     }
-    // from_chars reads exactly this grammar, rounds correctly and, unlike
-    // strtod, ignores the locale's decimal point.
+    const std::string_view digits = text.substr(start, i - start);
     double magnitude = 0.0;
-    const auto result =
-        std::from_chars(text.data() + start, text.data() + i, magnitude, std::chars_format::fixed);
-    if (result.ec == std::errc::result_out_of_range) {
+    if (const std::optional<double> read = ReadDecimal(digits)) {
+        magnitude = *read;
+    } else {
         // Too large for a double, or so small that it underflows: tell the two
         // apart by the digits before the point.
-        const auto whole = text.substr(start, i - start);
-        const bool large = whole.find_first_of("123456789") < whole.find('.');
+        const bool large = digits.find_first_of("123456789") < digits.find('.');
         magnitude = large ? HUGE_VAL : 0.0;
     }
     return negative ? -magnitude : magnitude;

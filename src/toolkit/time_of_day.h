@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 namespace tavrolo::toolkit {
@@ -58,5 +59,12 @@ private:
 
 // `seconds` wrapped into [0, 86400).
 double WrapToDay(double seconds);
+
+// Seconds since local midnight, by the system's time zone, at the moment
+// `secondsSince1970` whole seconds after 1970-01-01 00:00 UTC plus
+// `fraction` (in [0, 1)). Throws std::range_error, saying so, where the
+// system cannot tell the local time of that moment, as a 32-bit time_t
+// cannot after January 2038.
+double LocalTimeOfDayAt(std::int64_t secondsSince1970, double fraction);
 
 }  // namespace tavrolo::toolkit

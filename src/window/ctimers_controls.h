@@ -58,6 +58,11 @@ struct CTimersControls {
     const toolkit::ControlArray<toolkit::TextBox>& Readout(Player p) const {
         return p == Player::White ? TnT1 : TnT2;
     }
+    // The box behind a readout's three boxes.
+    toolkit::PictureBox& Backing(Player p) { return p == Player::White ? Picture1 : Picture2; }
+    const toolkit::PictureBox& Backing(Player p) const {
+        return p == Player::White ? Picture1 : Picture2;
+    }
     toolkit::TextBox& LimitBox(Player p) { return p == Player::White ? WLim : BLim; }
     toolkit::PictureBox& Dial(Player p) { return p == Player::White ? Oro1 : Oro2; }
     toolkit::Shape& Ring(Player p) { return p == Player::White ? CorW : CorB; }

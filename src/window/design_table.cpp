@@ -7,7 +7,6 @@
 
 #include "window/ctimers_controls.h"
 #include "window/texts.h"
-#include "window/turn_description.h"
 
 namespace tavrolo::window {
 
@@ -63,7 +62,7 @@ void PutLine(Line& line, Place endPoints, Color color) {
 
 void PutRing(Shape& ring, Place place, Color fill, Color outline, int outlineWidth) {
     Put(ring, place);
-    ring.SetKind(ShapeKind::Oval);
+    ring.SetShapeKind(ShapeKind::Oval);
     ring.SetFillSolid(true);
     ring.SetFillColor(fill);
     ring.SetBorderColor(outline);
@@ -117,8 +116,7 @@ void BuildCommands(CTimersControls& c) {
     c.AreaMossa.SetBorder(BorderStyle::Sunken);
     c.AreaMossa.ResetScaleToTwips();
     c.AreaMossa.SetToolTipText("Use left and right mouse buttons to change the players' turn");
-    c.AreaMossa.SetAccessibleName("Move area");
-    DescribeTurn(c);
+    c.AreaMossa.SetAccessibleName(std::string(texts::kMoveArea));
     c.AreaMossa.SetTabIndex(6);
     c.CTimers.AddChild(c.AreaMossa);
 }

@@ -20,12 +20,22 @@ inline constexpr std::string_view kReadoutZero = "00";
 // The players, as the window names them to the user.
 inline constexpr std::string_view kWhitePlayer = "White";
 inline constexpr std::string_view kBlackPlayer = "Black";
-// What a screen reader says of the move area: the player on move, then the
-// key and the button that end the move, e.g. "White to move: left Shift or
-// left mouse button".
-inline constexpr std::string_view kToMove = " to move: ";
-inline constexpr std::string_view kLeftEndsMove = "left Shift or left mouse button";
-inline constexpr std::string_view kRightEndsMove = "right Shift or right mouse button";
+// What a screen reader says of the move area: its name with the player on
+// move, then both players' times and the key and the button that end the
+// move, e.g. "Move area: White to move", "White: 14 minutes 52 seconds
+// left. Black: 15 minutes left. Left Shift or left mouse button ends the
+// move."
+inline constexpr std::string_view kMoveArea = "Move area";
+inline constexpr std::string_view kToMove = " to move";
+inline constexpr std::string_view kLeftEndsMove = "Left Shift or left mouse button ends the move.";
+inline constexpr std::string_view kRightEndsMove =
+    "Right Shift or right mouse button ends the move.";
+// What a readout's figure counts, said after the time in words.
+inline constexpr std::string_view kTimeUsed = "used";
+inline constexpr std::string_view kTimeLeft = "left";
+inline constexpr std::string_view kOverTime = "over time";
+// Told when a player's countdown runs out: "White's time is up".
+inline constexpr std::string_view kTimeIsUp = "'s time is up";
 
 inline constexpr std::string_view kProductName = "Tavrolo";
 inline constexpr std::string_view kVersion = release::kVersion;

@@ -2,21 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "window/turn_description.h"
 
-#include <string>
-
 #include "window/move_keys.h"
 #include "window/on_move.h"
 #include "window/texts.h"
 
 namespace tavrolo::window {
 
-void DescribeTurn(CTimersControls& c) {
-    const Player onMove = PlayerOnMove(c.AreaMossa);
-    const Side ending = SideEndingMove(onMove, c.CkSwap.Value() == 1);
-    const std::string_view keys =
-        ending == Side::Left ? texts::kLeftEndsMove : texts::kRightEndsMove;
-    c.AreaMossa.SetAccessibleDescription(std::string(PlayerName(onMove)) +
-                                         std::string(texts::kToMove) + std::string(keys));
+std::string_view HowTheMoveEnds(const CTimersControls& c) {
+    const Side ending = SideEndingMove(PlayerOnMove(c.AreaMossa), c.CkSwap.Value() == 1);
+    return ending == Side::Left ? texts::kLeftEndsMove : texts::kRightEndsMove;
 }
 
 }  // namespace tavrolo::window

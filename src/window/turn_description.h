@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <string_view>
+
 #include "window/ctimers_controls.h"
 
 namespace tavrolo::window {
 
-// The move area's colour shows who is on move; its accessible description
-// tells it to a screen reader, with the Shift key and the mouse button that
-// end the move ("White to move: left Shift or left mouse button"). Call
-// after anything that may have recoloured the move area or swapped sides.
-void DescribeTurn(CTimersControls& c);
+// The move area's colour shows who is on move; a screen reader is told the
+// Shift key and the mouse button that end his move, which follow the side
+// swap: "Left Shift or left mouse button ends the move."
+std::string_view HowTheMoveEnds(const CTimersControls& c);
 
 }  // namespace tavrolo::window

@@ -135,7 +135,7 @@ x_session_start_announcing() {
     mkfifo "$x_session_dir/$name.ready"
     setsid "$@" 3>"$x_session_dir/$name.ready" >"$x_session_dir/$name.log" 2>&1 &
     x_session_started_pid=$!
-    x_session_groups+=("$x_session_started_pid")
+    x_session_track "$x_session_started_pid"
     if ! read -r -t 20 x_session_announced <"$x_session_dir/$name.ready"; then
         echo "$name did not start:"
         cat "$x_session_dir/$name.log"
@@ -150,7 +150,7 @@ x_session_open_window_manager() {
     HOME=$x_session_dir XDG_CONFIG_HOME=$x_session_dir/config XDG_CACHE_HOME=$x_session_dir/cache \
         setsid openbox >"$x_session_dir/openbox.log" 2>&1 &
     local wm_pid=$! start=$SECONDS
-    x_session_groups+=("$wm_pid")
+    x_session_track "$wm_pid"
     until wmctrl -m >/dev/null 2>&1; do
         if [ $((SECONDS - start)) -ge 20 ] || ! kill -0 "$wm_pid" 2>/dev/null; then
             echo "openbox did not start:"
@@ -167,7 +167,7 @@ x_session_open_window_manager() {
 x_session_run() {
     QT_QPA_PLATFORM=xcb setsid "$@" >"$x_session_dir/program.log" 2>&1 &
     x_session_program_pid=$!
-    x_session_groups+=("$x_session_program_pid")
+    x_session_track "$x_session_program_pid"
 }
 
 # Waits up to 30 seconds for the program's window to be mapped and sets
@@ -198,6 +198,10 @@ x_session_stop_program() {
         x_session_program_pid=""
     fi
 }
+
+# Counts the process group of LEADER, a process started with setsid, as the
+# session's: x_session_close ends it.
+x_session_track() { x_session_groups+=("$1"); }
 
 # Whether any process of the group LEADER is still running; a zombie is not.
 x_session_group_running() {

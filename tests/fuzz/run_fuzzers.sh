@@ -1,21 +1,23 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tavrolo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs each fuzzer of the fuzz preset's build for SECONDS seconds, the event
-# fuzzer from the seed corpus in the tree. Builds nothing: build with
+# Runs each fuzzer of a fuzz build for SECONDS seconds, the event fuzzer
+# from the seed corpus in the tree. BUILD_DIR is the build folder, by default
+# the fuzz preset's (build/fuzz); build/fuzz-fast is the one without
+# sanitizers. Builds nothing: build with
 # `cmake --preset fuzz && cmake --build --preset fuzz` first. The seeds are
 # copied into a working corpus that is thrown away afterwards, so nothing in
 # the tree changes. Exits non-zero on the first finding; libFuzzer leaves the
 # input that caused it in the current directory.
 set -euo pipefail
 
-if [[ $# -ne 1 || ! $1 =~ ^[0-9]+$ ]]; then
-    echo "usage: $0 SECONDS" >&2
+if [[ $# -lt 1 || $# -gt 2 || ! $1 =~ ^[0-9]+$ ]]; then
+    echo "usage: $0 SECONDS [BUILD_DIR]" >&2
     exit 2
 fi
 seconds=$1
 root=$(cd "$(dirname "$0")/../.." && pwd)
-fuzzers="$root/build/fuzz/tests/fuzz"
+fuzzers="${2:-$root/build/fuzz}/tests/fuzz"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -26,7 +28,7 @@ run() {
     local fuzzer=$1
     shift
     if [[ ! -x "$fuzzers/$fuzzer" ]]; then
-        echo "$0: $fuzzers/$fuzzer is not built (cmake --build --preset fuzz)" >&2
+        echo "$0: $fuzzers/$fuzzer is not built (cmake --build --preset fuzz, or fuzz-fast)" >&2
         exit 1
     fi
     "$fuzzers/$fuzzer" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 "$@" \

@@ -5,9 +5,11 @@
 #include <QAccessible>
 #include <QTest>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "shown_window.h"
+#include "toolkit/qt/accessible.h"
 
 namespace tavrolo {
 namespace {
@@ -25,19 +27,20 @@ private slots:
             const char* name;
         };
         const std::vector<Case> cases = {
-            {&c().TnT1(0), QAccessible::EditableText, "White hours"},
-            {&c().TnT1(1), QAccessible::EditableText, "White minutes"},
-            {&c().TnT1(2), QAccessible::EditableText, "White seconds"},
-            {&c().TnT2(0), QAccessible::EditableText, "Black hours"},
-            {&c().TnT2(1), QAccessible::EditableText, "Black minutes"},
-            {&c().TnT2(2), QAccessible::EditableText, "Black seconds"},
+            // A readout box is named by its player's time.
+            {&c().TnT1(0), QAccessible::EditableText, "White: 0 seconds used"},
+            {&c().TnT1(1), QAccessible::EditableText, "White: 0 seconds used"},
+            {&c().TnT1(2), QAccessible::EditableText, "White: 0 seconds used"},
+            {&c().TnT2(0), QAccessible::EditableText, "Black: 0 seconds used"},
+            {&c().TnT2(1), QAccessible::EditableText, "Black: 0 seconds used"},
+            {&c().TnT2(2), QAccessible::EditableText, "Black: 0 seconds used"},
             {&c().WLim, QAccessible::EditableText, "White limit in minutes"},
             {&c().BLim, QAccessible::EditableText, "Black limit in minutes"},
-            {&c().AreaMossa, QAccessible::Graphic, "Move area"},
+            {&c().AreaMossa, QAccessible::Graphic, "Move area: White to move"},
             {&c().Oro1, QAccessible::Graphic, "White dial"},
             {&c().Oro2, QAccessible::Graphic, "Black dial"},
-            {&c().Picture1, QAccessible::Graphic, "White readout"},
-            {&c().Picture2, QAccessible::Graphic, "Black readout"},
+            {&c().Picture1, QAccessible::Graphic, "White: 0 seconds used"},
+            {&c().Picture2, QAccessible::Graphic, "Black: 0 seconds used"},
             {&c().CbAvvia, QAccessible::Button, "Start"},
             {&c().CbSospendi, QAccessible::Button, "Pause"},
             // Read whole, though the box shows it on two lines.
@@ -60,12 +63,51 @@ private slots:
         QVERIFY(window->text(QAccessible::Name).startsWith("Tavrolo - "));
     }
 
-    void readoutsExposeTheirDigits() {
-        c().TnT1(1).SetText("07");
-        QAccessibleTextInterface* text = Accessible(c().TnT1(1))->textInterface();
+    // A readout box says its player's time in words and which box it is,
+    // and keeps its digits, caret and editing as a text box has them.
+    void readoutsSayTheirTimeAndKeepTheirText() {
+        QTest::mouseClick(w().WidgetOf(c().CbAvvia), Qt::LeftButton);
+        w().Tick();
+        w().Tick(8);
+        QAccessibleInterface* seconds = Accessible(c().TnT1(2));
+        QCOMPARE(seconds->text(QAccessible::Name), QString("White: 14 minutes 52 seconds left"));
+        QCOMPARE(seconds->text(QAccessible::Value), QString("14 minutes 52 seconds left"));
+        QCOMPARE(seconds->text(QAccessible::Description), QString("White seconds"));
+        QCOMPARE(Accessible(c().TnT2(1))->text(QAccessible::Description), QString("Black minutes"));
+        QAccessibleTextInterface* text = seconds->textInterface();
         QVERIFY(text != nullptr);
-        QCOMPARE(text->text(0, text->characterCount()), QString("07"));
-        QCOMPARE(Accessible(c().TnT2(2))->text(QAccessible::Value), QString("00"));
+        QCOMPARE(text->text(0, text->characterCount()), QString("52"));
+        QVERIFY(seconds->state().editable);
+
+        // Edited through the screen reader as by typing: the model hears it.
+        QAccessibleEditableTextInterface* editable = seconds->editableTextInterface();
+        QVERIFY(editable != nullptr);
+        editable->replaceText(0, 2, "07");
+        QCOMPARE(c().TnT1(2).Text(), std::string("07"));
+        QCOMPARE(seconds->text(QAccessible::Name), QString("White: 14 minutes 7 seconds left"));
+
+        // The characters lie inside the box, the second right of the first.
+        QWidget* box = w().WidgetOf(c().TnT1(2));
+        const QRect inside(box->mapToGlobal(QPoint(0, 0)), box->size());
+        const QRect first = text->characterRect(0);
+        const QRect second = text->characterRect(1);
+        QVERIFY(inside.contains(first) && inside.contains(second));
+        QVERIFY(second.left() >= first.right());
+        QCOMPARE(text->offsetAtPoint(second.center()), 1);
+    }
+
+    // Once a player's time is up, his readout and the move area say so, as
+    // his readout's red says it.
+    void aFallenFlagIsToldAsTimeOver() {
+        c().WLim.UserType("0.1");
+        QTest::mouseClick(w().WidgetOf(c().CbAvvia), Qt::LeftButton);
+        w().Tick();
+        w().Tick(10);
+        QCOMPARE(Accessible(c().TnT1(0))->text(QAccessible::Name),
+                 QString("White: 5 seconds over time"));
+        QVERIFY(Accessible(c().AreaMossa)
+                    ->text(QAccessible::Description)
+                    .startsWith("White: 5 seconds over time. Black: 15 minutes left."));
     }
 
     // Captions are game state: the name follows them.
@@ -76,20 +118,48 @@ private slots:
         QCOMPARE(Accessible(c().CbSospendi)->text(QAccessible::Name), QString("Continue"));
     }
 
-    void moveAreaTellsWhoIsOnMoveAndHowTheMoveEnds() {
+    void moveAreaTellsWhoIsOnMoveAndBothTimes() {
         QWidget* area = w().WidgetOf(c().AreaMossa);
         QAccessibleInterface* a = Accessible(c().AreaMossa);
         QCOMPARE(a->text(QAccessible::Description),
-                 QString("White to move: left Shift or left mouse button"));
+                 QString("White: 0 seconds used. Black: 0 seconds used. "
+                         "Left Shift or left mouse button ends the move."));
         QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(40, 40));
-        QCOMPARE(a->text(QAccessible::Description),
-                 QString("Black to move: right Shift or right mouse button"));
+        QCOMPARE(a->text(QAccessible::Name), QString("Move area: Black to move"));
         QTest::mouseClick(w().WidgetOf(c().CkSwap), Qt::LeftButton);
-        QCOMPARE(a->text(QAccessible::Description),
-                 QString("Black to move: left Shift or left mouse button"));
-        QTest::mouseClick(area, Qt::LeftButton, {}, QPoint(40, 40));
-        QCOMPARE(a->text(QAccessible::Description),
-                 QString("White to move: right Shift or right mouse button"));
+        QVERIFY(a->text(QAccessible::Description)
+                    .endsWith("Left Shift or left mouse button ends the move."));
+    }
+
+    // What happens is announced by a notification of the window, which
+    // shows with the news (the end-to-end tests hear it show), wherever the
+    // focus is that wants to hear it.
+    void announcementsAreTheWindowsNotification() {
+        w().Top().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w().Top()));
+        auto* announcer = w().Top().findChild<toolkit::qt::Announcer*>();
+        QVERIFY(announcer != nullptr);
+        QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
+        QCOMPARE(notification->role(), QAccessible::Notification);
+        QCOMPARE(notification->parent()->object(), &w().Top());
+
+        const struct {
+            QWidget* focus;
+            QWidget* clicked;
+            const char* heard;
+        } steps[] = {
+            {w().WidgetOf(c().AreaMossa), w().WidgetOf(c().AreaMossa), "Black to move"},
+            // A button takes the focus as it is clicked.
+            {w().WidgetOf(c().CkSwap), w().WidgetOf(c().CbAvvia), "End"},
+            {w().WidgetOf(c().TnT1(0)), w().WidgetOf(c().CbSospendi), "Continue"},
+            // Nothing new to hear: the left button ends White's move only.
+            {w().WidgetOf(c().AreaMossa), w().WidgetOf(c().AreaMossa), "Continue"},
+        };
+        for (const auto& step : steps) {
+            step.focus->setFocus(Qt::TabFocusReason);
+            QTest::mouseClick(step.clicked, Qt::LeftButton, {}, QPoint(20, 20));
+            QCOMPARE(notification->text(QAccessible::Name), QString(step.heard));
+        }
     }
 
 private:

@@ -14,11 +14,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "toolkit/qt/guard.h"
 #include "toolkit/qt/window_backing.h"
 #include "toolkit/toolkit.h"
 
 namespace tavrolo::toolkit::qt {
 namespace {
+
+// The name the reports begin with, as main gives its own.
+constexpr const char* kProgram = "faulty-clock";
 
 // The keysym the platform reports for the left Shift key.
 constexpr quint32 kShiftL = 0xffe1;
@@ -94,6 +98,7 @@ class FaultGuardTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { NameProgramInFaultReports(kProgram); }
     void init() {
         model_ = std::make_unique<FaultWindow>();
         backing_ = std::make_unique<WindowBacking>(model_->window);
@@ -133,8 +138,8 @@ private slots:
         QCOMPARE(calls, 1);
         QStringList lines = errors.Lines();
         QCOMPARE(lines.size(), 1);
-        QVERIFY2(lines[0].contains(named + " ended by a fault: handler gave up"),
-                 qPrintable(lines[0]));
+        QCOMPARE(lines[0], kProgram + QStringLiteral(": ") + named +
+                               QStringLiteral(" ended by a fault: handler gave up"));
 
         // The event loop goes on: the timer fires again, and the same input
         // reaches its handler again.
@@ -163,8 +168,9 @@ private slots:
         const QStringList lines = errors.Lines();
         QCOMPARE(lines.size(), qsizetype{model_->firings});
         for (const QString& line : lines) {
-            QVERIFY2(line.contains("Tick timer ended by a fault: a fault of unknown kind"),
-                     qPrintable(line));
+            QCOMPARE(line,
+                     kProgram +
+                         QStringLiteral(": Tick timer ended by a fault: a fault of unknown kind"));
         }
         QVERIFY(backing_->TopLevel().findChild<QTimer*>("Tick")->isActive());
         Give(Input::ButtonClick);

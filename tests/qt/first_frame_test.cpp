@@ -99,8 +99,7 @@ private slots:
         // shows through. The design place is read from a window that is
         // only built, never initialised beyond its dials.
         const auto design = window::CreateFromDesign();
-        clock::WindowVariables variables;
-        readouts::ConstructDials(*design, variables);
+        readouts::ConstructDials(*design);
         const toolkit::Line& copy = design->Hands(p)(0);
         for (double t : {0.25, 0.5, 0.75}) {
             const QPointF at = mapping.map(QPointF(copy.X1() + t * (copy.X2() - copy.X1()),

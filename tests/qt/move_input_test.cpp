@@ -62,10 +62,10 @@ private slots:
     void loneShiftTapsEndTheMovesOfTheirSides() {
         Tap(kShiftL);
         ExpectOnMove(qt_testing::kBlack);
-        QCOMPARE(Description(), QString("Black to move: right Shift or right mouse button"));
+        QCOMPARE(Turn(), QString("Move area: Black to move / Right Shift or right mouse button"));
         Tap(kShiftR);
         ExpectOnMove(qt_testing::kWhite);
-        QCOMPARE(Description(), QString("White to move: left Shift or left mouse button"));
+        QCOMPARE(Turn(), QString("Move area: White to move / Left Shift or left mouse button"));
         // With White on move the right Shift does nothing, as the right button.
         Tap(kShiftR);
         ExpectOnMove(qt_testing::kWhite);
@@ -74,12 +74,12 @@ private slots:
     void swappedTheShiftKeysChangeSidesWithTheButtons() {
         QTest::mouseClick(w().WidgetOf(c().CkSwap), Qt::LeftButton);
         QCOMPARE(c().CkSwap.Value(), 1);
-        QCOMPARE(Description(), QString("White to move: right Shift or right mouse button"));
+        QCOMPARE(Turn(), QString("Move area: White to move / Right Shift or right mouse button"));
         Tap(kShiftL);
         ExpectOnMove(qt_testing::kWhite);
         Tap(kShiftR);
         ExpectOnMove(qt_testing::kBlack);
-        QCOMPARE(Description(), QString("Black to move: left Shift or left mouse button"));
+        QCOMPARE(Turn(), QString("Move area: Black to move / Left Shift or left mouse button"));
         Tap(kShiftL);
         ExpectOnMove(qt_testing::kWhite);
     }
@@ -200,9 +200,18 @@ private:
         QCOMPARE(qt_testing::OnScreen(w(), area).pixel(40, 40), colour);
     }
 
-    QString Description() {
-        return QAccessible::queryAccessibleInterface(w().WidgetOf(c().AreaMossa))
-            ->text(QAccessible::Description);
+    // What a screen reader is told of the turn: the move area's name, and
+    // from its description the key and the button that end the move.
+    QString Turn() {
+        QAccessibleInterface* area =
+            QAccessible::queryAccessibleInterface(w().WidgetOf(c().AreaMossa));
+        const QString description = area->text(QAccessible::Description);
+        const QString ending = " ends the move.";
+        if (!description.endsWith(ending)) {
+            return "no ending in: " + description;
+        }
+        const QString keys = description.left(description.size() - ending.size());
+        return area->text(QAccessible::Name) + " / " + keys.mid(keys.lastIndexOf(". ") + 2);
     }
 };
 

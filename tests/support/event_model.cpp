@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "toolkit/services.h"
+#include "window/player.h"
 #include "window/texts.h"
 
 namespace tavrolo::testing {
@@ -21,6 +22,8 @@ namespace texts = window::texts;
 
 using toolkit::kSecondsPerDay;
 constexpr std::size_t kTraceLength = 40;
+// When the window is made: ten in the morning.
+constexpr double kStartTimeOfDay = 36000;
 
 // Texts that a number reader has to get right, besides arbitrary bytes.
 const std::string_view kSpecialTexts[] = {
@@ -88,6 +91,8 @@ void HoldShift(toolkit::Window& window, toolkit::Key shift, Between between) {
     window.UserKeyRelease(shift, false);
 }
 
+int IndexOf(window::Player p) { return p == window::Player::White ? 0 : 1; }
+
 const char* Name(EventModelState state) {
     static const char* const names[] = {"Stopped", "Running", "Paused", "none of the states"};
     return names[static_cast<int>(state)];
@@ -114,9 +119,15 @@ private:
     std::size_t next_ = 0;
 };
 
-EventModel::EventModel() : time_(36000), form_(time_), c_(form_.Controls()) {
+EventModel::EventModel()
+    : time_(kStartTimeOfDay), timeOfDay_(kStartTimeOfDay), form_(time_), c_(form_.Controls()) {
     form_.Initialize();
+    // The window as it opens; from here on the model follows the events.
     expectedColour_ = c_.AreaMossa.BackColor();
+    countdown_ = c_.CkLimit.Value() == 1;
+    for (Player p : window::kPlayers) {
+        typedLimit_[IndexOf(p)] = c_.LimitBox(p).Text();
+    }
 }
 
 std::string EventModel::Run(std::span<const std::uint8_t> bytes) {
@@ -129,23 +140,43 @@ std::string EventModel::Run(std::span<const std::uint8_t> bytes) {
         if (std::string failure = Check(before, state_); !failure.empty()) {
             return Failure(failure);
         }
+        if (afterEach_) {
+            afterEach_(form_);
+        }
     }
     return {};
 }
 
+float EventModel::LimitOf(const std::string& typed) {
+    return static_cast<float>(toolkit::TextToNumber(typed) * 60);
+}
+
 bool EventModel::LimitsCanBeTimed() const {
-    if (c_.CkLimit.Value() != 1) {
+    if (!countdown_) {
         return true;
     }
     // The readouts count whole seconds in 32 bits, so a limit, stored in
     // single-precision seconds, must be finite and below 2^31 s either way.
-    for (const toolkit::TextBox* box : {&c_.WLim, &c_.BLim}) {
-        const auto seconds = static_cast<float>(toolkit::TextToNumber(box->Text()) * 60);
-        if (!(std::fabs(seconds) < 2147483648.0f)) {
+    for (const std::string& typed : typedLimit_) {
+        if (!(std::fabs(LimitOf(typed)) < 2147483648.0f)) {
             return false;
         }
     }
     return true;
+}
+
+void EventModel::CountdownBox() {
+    // The box is open only between games.
+    if (state_ == State::Stopped) {
+        countdown_ = !countdown_;
+    }
+}
+
+void EventModel::TypeLimit(Player p, const std::string& text) {
+    // The limit boxes are open only between games, counting down.
+    if (state_ == State::Stopped && countdown_) {
+        typedLimit_[IndexOf(p)] = text;
+    }
 }
 
 void EventModel::StartOrEnd() {
@@ -154,6 +185,9 @@ void EventModel::StartOrEnd() {
         lastTickRan_ = false;
     } else if (state_ == State::Stopped && LimitsCanBeTimed()) {
         state_ = State::Running;
+        for (int i = 0; i < 2; ++i) {
+            limit_[i] = countdown_ ? LimitOf(typedLimit_[i]) : 0;
+        }
         // Nobody is charged from Start to the first running tick.
         charged_ = 0;
         chargedTo_[0] = chargedTo_[1] = 0;
@@ -189,6 +223,7 @@ void EventModel::Step(Bytes& in) {
             what << "click CbSospendi";
             break;
         case kCountdownBox:
+            CountdownBox();
             c_.CkLimit.UserClick();
             what << "click CkLimit";
             break;
@@ -206,9 +241,11 @@ void EventModel::Step(Bytes& in) {
             break;
         }
         case kTypeLimit: {
-            toolkit::TextBox& box = in.Byte() % 2 == 0 ? c_.WLim : c_.BLim;
+            const Player p = in.Byte() % 2 == 0 ? Player::White : Player::Black;
+            toolkit::TextBox& box = c_.LimitBox(p);
             const std::string text = TypedText(in);
             what << "type into " << box.Name() << " \"" << text << '"';
+            TypeLimit(p, text);
             box.UserType(text);
             break;
         }
@@ -249,13 +286,12 @@ void EventModel::Step(Bytes& in) {
             Burst(in, what);
             break;
         case kShiftKeys:
-            PressShiftKeys(in.Byte() % 6, what);
+            PressShiftKeys(in.Byte() % kShiftKeySequences, what);
             break;
         default: {
             const std::uint8_t pick = in.Byte();
             // At midnight already, the next one is a day away: no tick.
-            const double now = time_.SecondsSinceMidnight();
-            const double toMidnight = now == 0 ? 0 : kSecondsPerDay - now;
+            const double toMidnight = timeOfDay_ == 0 ? 0 : kSecondsPerDay - timeOfDay_;
             if (pick % 4 == 0) {
                 what << "tick at midnight";
                 Tick(toMidnight);
@@ -338,9 +374,25 @@ void EventModel::PressShiftKeys(std::uint8_t sequence, std::ostream& what) {
                 window.UserMouseButton();
                 window.UserMouseButton();
             });
-        default:
+        case kKeyboardLost:
             what << "lose the keyboard with left Shift held";
             return HoldShift(window, Key::LeftShift, [&window] { window.UserKeyboardLost(); });
+        case kShiftLetGoBeforeTheLetter:
+            what << "type a capital letter, letting left Shift go before the letter";
+            window.UserKeyPress(Key::LeftShift, false);
+            window.UserKeyPress(Key::Other, false);
+            window.UserKeyRelease(Key::LeftShift, false);
+            window.UserKeyRelease(Key::Other, false);
+            return;
+        default:
+            what << "type a capital letter while left Shift repeats";
+            return HoldShift(window, Key::LeftShift, [&window] {
+                window.UserKeyPress(Key::LeftShift, true);
+                window.UserKeyPress(Key::Other, false);
+                window.UserKeyRelease(Key::Other, false);
+                window.UserKeyRelease(Key::LeftShift, true);
+                window.UserKeyPress(Key::LeftShift, true);
+            });
     }
 }
 
@@ -390,11 +442,16 @@ void EventModel::PassTime(double seconds) {
     seconds = std::min(seconds, kSecondsPerDay - 1 - sinceTick_);
     time_.Advance(seconds);
     sinceTick_ += seconds;
+    // Each step is below a day, so midnight is passed at most once.
+    timeOfDay_ += seconds;
+    if (timeOfDay_ >= kSecondsPerDay) {
+        timeOfDay_ -= kSecondsPerDay;
+    }
 }
 
-float EventModel::Reading() { return static_cast<float>(time_.SecondsSinceMidnight()); }
+float EventModel::Reading() const { return static_cast<float>(timeOfDay_); }
 
-double EventModel::Since(float reading) {
+double EventModel::Since(float reading) const {
     const double since = static_cast<double>(Reading()) - reading;
     return since < 0 ? since + kSecondsPerDay : since;
 }
@@ -463,10 +520,32 @@ std::string EventModel::Check(State before, State expected) {
     if (c_.AreaMossa.BackColor() != expectedColour_) {
         return "the move area has the wrong colour";
     }
+    if (std::string failure = CheckInputs(); !failure.empty()) {
+        return failure;
+    }
     if (std::string failure = CheckReadouts(); !failure.empty()) {
         return failure;
     }
     return now == State::Stopped ? std::string() : CheckAccounts();
+}
+
+std::string EventModel::CheckInputs() {
+    if (time_.SecondsSinceMidnight() != timeOfDay_) {
+        return "the clock reads the time of day " + std::to_string(time_.SecondsSinceMidnight()) +
+               ", the model counts " + std::to_string(timeOfDay_);
+    }
+    if ((c_.CkLimit.Value() == 1) != countdown_) {
+        return std::string("the countdown box is ") + (countdown_ ? "not " : "") + "ticked";
+    }
+    const auto& v = form_.Variables();
+    for (Player p : window::kPlayers) {
+        if (v.Account(p).Limit != limit_[IndexOf(p)]) {
+            return std::string(window::PlayerName(p)) + "'s limit is " +
+                   std::to_string(v.Account(p).Limit) + " s, expected " +
+                   std::to_string(limit_[IndexOf(p)]) + " s from the text typed";
+        }
+    }
+    return {};
 }
 
 std::string EventModel::CheckReadouts() {
@@ -482,7 +561,7 @@ std::string EventModel::CheckReadouts() {
         // their neutral colours.
         float rest = 0;
         if (countdown) {
-            const float r = static_cast<float>(static_cast<double>(a.Limit) - a.Used);
+            const float r = static_cast<float>(static_cast<double>(limit_[IndexOf(p)]) - a.Used);
             rest = r > 0 ? r : static_cast<float>(static_cast<double>(r) - 1);
             shown = std::fabs(a.Rest);
         }
@@ -581,7 +660,7 @@ std::string EventModel::Failure(const std::string& what) {
     const auto& v = form_.Variables();
     out << "White used " << v.W.Used << " bank " << v.W.Bank << " rest " << v.W.Rest
         << "; Black used " << v.B.Used << " bank " << v.B.Bank << " rest " << v.B.Rest
-        << "; time of day " << time_.SecondsSinceMidnight();
+        << "; time of day " << timeOfDay_ << ", the clock's " << time_.SecondsSinceMidnight();
     return out.str();
 }
 

@@ -5,9 +5,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <ostream>
 #include <span>
 #include <string>
+#include <utility>
 
 #include "ctimers.h"
 #include "toolkit/time_of_day.h"
@@ -39,7 +41,7 @@ enum EventKind : std::uint8_t {
     // A byte: byte % 7 + 2 inputs without a tick between them, each a byte
     // of kBurstInput.
     kBurst = 16,
-    // A byte: a key sequence of kShiftKeys, % 6.
+    // A byte: a key sequence of ShiftKeys, % kShiftKeySequences.
     kShiftKeys = 17,
     kEventKinds = 18,
 };
@@ -56,10 +58,12 @@ enum BurstInput : std::uint8_t {
     kMeaninglessButton = 7,
 };
 // The key sequences: a lone tap of the left or the right Shift; a left tap
-// with the platform's auto-repeat in between; and three that are no tap: a
+// with the platform's auto-repeat in between; and five that are no tap: a
 // capital letter typed with the left Shift, a mouse button pressed while
 // the right Shift is down, the window losing the keyboard while the left
-// Shift is down.
+// Shift is down, a capital with the left Shift let go before the letter,
+// and a capital typed while the left Shift repeats, which goes on
+// repeating after it.
 enum ShiftKeys : std::uint8_t {
     kLeftTap = 0,
     kRightTap = 1,
@@ -67,6 +71,9 @@ enum ShiftKeys : std::uint8_t {
     kCapitalLetter = 3,
     kShiftClick = 4,
     kKeyboardLost = 5,
+    kShiftLetGoBeforeTheLetter = 6,
+    kCapitalWhileRepeating = 7,
+    kShiftKeySequences = 8,
 };
 // A text: a byte below 128 picks one of the model's special texts; from
 // 128 on, byte % 24 bytes follow and are the text.
@@ -86,8 +93,11 @@ enum class EventModelState { Stopped, Running, Paused, Broken };
 //   against the state the events so far must have led to: a Start whose
 //   limits the clock can time gives Running, any other leaves it Stopped;
 // - the move area's colour after a release or a tap;
+// - the limits the clock took at Start: the minutes last typed into each
+//   player's own box while they were open, in seconds, counting down; 0
+//   counting up;
 // - after a running tick, the six readouts show the figures of the accounts;
-//   counting down, each figure is the limit less the used time, and
+//   counting down, each figure is that limit less the used time, and
 //   counting up it stays 0; each readout's colours are those its figure
 //   calls for;
 // - within a game a player's used time never decreases;
@@ -95,8 +105,10 @@ enum class EventModelState { Stopped, Running, Paused, Broken };
 //   running time since Start, to single-precision rounding, and each
 //   player's used time is the running time during which he had the move.
 //
-// The expected times come from the history of events alone, on the time of
-// day as the clock reads it (in single precision). The clock runs, as far
+// The expected times come from the history of events alone, on a time of
+// day the model counts itself, read in single precision as the clock reads
+// it; the fake time of day the clock reads must agree with it after every
+// event. The clock runs, as far
 // as the accounts go, from a tick that ran them to the next tick: Start,
 // Pause and Continue take effect at their ticks, so nobody is charged from
 // Start to the first running tick, the stretch up to the first paused tick
@@ -120,6 +132,11 @@ public:
 
     // Events run so far.
     std::size_t Events() const { return events_; }
+    // Shows `observer` the window after every event that kept the
+    // invariants.
+    void AfterEachEvent(std::function<void(CTimers&)> observer) {
+        afterEach_ = std::move(observer);
+    }
 
 private:
     using State = EventModelState;
@@ -141,26 +158,35 @@ private:
     bool LeftEndsTheMove() const;
     void Tick(double seconds);
     void PassTime(double seconds);
-    // The time of day as the clock reads it, and how far that has moved on
-    // since the previous tick's reading.
-    float Reading();
-    double Since(float reading);
+    // The model's time of day as the clock reads it, and how far that has
+    // moved on since an earlier reading.
+    float Reading() const;
+    double Since(float reading) const;
     // The commands as the model expects them to move the game.
     void StartOrEnd();
     void PauseOrContinue();
+    void CountdownBox();
+    void TypeLimit(Player p, const std::string& text);
+    // A limit as the model works it out from a typed text: its minutes in
+    // seconds, in single precision.
+    static float LimitOf(const std::string& typed);
     bool LimitsCanBeTimed() const;
     std::string TypedText(Bytes& in);
 
     State Observed() const;
     // The failed invariant, or an empty text.
     std::string Check(State before, State expected);
+    std::string CheckInputs();
     std::string CheckReadouts();
     std::string CheckColours(Player p, float rest);
     std::string CheckAccounts();
     std::string Failure(const std::string& what);
 
+    // What the clock reads; the model keeps its own count beside it.
     toolkit::FakeTimeOfDay time_;
+    double timeOfDay_;
     CTimers form_;
+    std::function<void(CTimers&)> afterEach_;
     window::CTimersControls& c_;
 
     std::size_t events_ = 0;
@@ -169,6 +195,12 @@ private:
     // The event just run was a tick that ran the accounts.
     bool tickRan_ = false;
     std::uint32_t expectedColour_ = 0;
+    // The countdown box ticked; the texts last typed into the limit boxes
+    // while they were open, White's then Black's, and the limits taken from
+    // them at the latest Start.
+    bool countdown_ = false;
+    std::string typedLimit_[2];
+    float limit_[2] = {0, 0};
     // Time passed since the previous tick; that tick's reading and whether
     // it ran the accounts; the reading at the latest tick or hand-over.
     double sinceTick_ = 0;

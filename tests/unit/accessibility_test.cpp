@@ -106,32 +106,34 @@ TEST_F(AccessibilityTest, ControlsWithoutCaptionAreNamedForWhatTheyShow) {
     }
 }
 
-// The move area's description follows its colour through releases that hand
-// the move over, releases that do not, and swapped buttons, and names the
-// Shift key and the button that end the move.
+// The move area tells who is on move in its name, and both times and what
+// ends the move in its description; both follow its colour through
+// releases that hand the move over, releases that do not, and swapped
+// buttons.
 TEST_F(AccessibilityTest, MoveAreaTellsWhoIsOnMoveAndHowTheMoveEnds) {
     enum class Act { Left, Right, Swap, Start };
-    constexpr const char* kWhiteLeft = "White to move: left Shift or left mouse button";
-    constexpr const char* kWhiteRight = "White to move: right Shift or right mouse button";
-    constexpr const char* kBlackLeft = "Black to move: left Shift or left mouse button";
-    constexpr const char* kBlackRight = "Black to move: right Shift or right mouse button";
+    constexpr const char* kWhite = "Move area: White to move";
+    constexpr const char* kBlack = "Move area: Black to move";
+    constexpr const char* kLeft = "Left Shift or left mouse button ends the move.";
+    constexpr const char* kRight = "Right Shift or right mouse button ends the move.";
     const struct {
         std::vector<Act> acts;
-        const char* description;
+        const char* name;
+        const char* keys;
     } cases[] = {
-        {{}, kWhiteLeft},
-        {{Act::Start, Act::Left}, kBlackRight},
-        {{Act::Start, Act::Left, Act::Left}, kBlackRight},
-        {{Act::Start, Act::Right}, kWhiteLeft},
-        {{Act::Start, Act::Left, Act::Right}, kWhiteLeft},
-        {{Act::Swap, Act::Start, Act::Right}, kBlackLeft},
-        {{Act::Swap, Act::Start, Act::Right, Act::Left}, kWhiteRight},
+        {{}, kWhite, kLeft},
+        {{Act::Start, Act::Left}, kBlack, kRight},
+        {{Act::Start, Act::Left, Act::Left}, kBlack, kRight},
+        {{Act::Start, Act::Right}, kWhite, kLeft},
+        {{Act::Start, Act::Left, Act::Right}, kWhite, kLeft},
+        {{Act::Swap, Act::Start, Act::Right}, kBlack, kLeft},
+        {{Act::Swap, Act::Start, Act::Right, Act::Left}, kWhite, kRight},
         // The swap alone changes which side ends the move, both ways.
-        {{Act::Swap}, kWhiteRight},
-        {{Act::Left, Act::Swap}, kBlackLeft},
-        {{Act::Swap, Act::Swap}, kWhiteLeft},
+        {{Act::Swap}, kWhite, kRight},
+        {{Act::Left, Act::Swap}, kBlack, kLeft},
+        {{Act::Swap, Act::Swap}, kWhite, kLeft},
         // The area changes colour whether or not a game runs.
-        {{Act::Left}, kBlackRight},
+        {{Act::Left}, kBlack, kRight},
     };
     for (std::size_t n = 0; n < std::size(cases); ++n) {
         SCOPED_TRACE("case " + std::to_string(n));
@@ -156,7 +158,9 @@ TEST_F(AccessibilityTest, MoveAreaTellsWhoIsOnMoveAndHowTheMoveEnds) {
             time.Advance(1);
             w.CTime.Fire();
         }
-        EXPECT_EQ(w.AreaMossa.AccessibleDescription(), cases[n].description);
+        const toolkit::SpokenTexts spoken = w.AreaMossa.GetSpeaker()();
+        EXPECT_EQ(spoken.name, cases[n].name);
+        EXPECT_TRUE(spoken.description.ends_with(cases[n].keys)) << spoken.description;
     }
 }
 

@@ -82,7 +82,7 @@ TEST(ControlKind, EachClassReportsItsOwnKindAndArrayCopiesKeepIt) {
     PictureBox box{"Box"};
     Shape shape{"Shape"};
     Line line{"Line"};
-    const std::pair<const Control*, Kind> cases[] = {
+    const std::pair<Control*, Kind> cases[] = {
         {&window, Kind::Window},  {&timer, Kind::Timer},    {&button, Kind::CommandButton},
         {&check, Kind::CheckBox}, {&text, Kind::TextBox},   {&frame, Kind::Frame},
         {&label, Kind::Label},    {&box, Kind::PictureBox}, {&shape, Kind::Shape},
@@ -90,7 +90,14 @@ TEST(ControlKind, EachClassReportsItsOwnKindAndArrayCopiesKeepIt) {
     for (const auto& [control, kind] : cases) {
         EXPECT_EQ(control->GetKind(), kind) << control->Name();
         EXPECT_EQ(control->QualifiedName(), control->Name());
+        // The model asks the kind whether a control is a graphic; the class
+        // must agree.
+        Graphic* const graphic = dynamic_cast<Graphic*>(control);
+        EXPECT_EQ(IsGraphic(kind), graphic != nullptr) << control->Name();
+        EXPECT_EQ(AsGraphic(*control), graphic) << control->Name();
     }
+    EXPECT_EQ(GraphicKindOf(Kind::Shape), GraphicKind::Shape);
+    EXPECT_EQ(GraphicKindOf(Kind::Line), GraphicKind::Line);
 
     ControlArray<Shape> lamps{"Lamp"};
     lamps.AddDesignElement(0, box);

@@ -136,8 +136,7 @@ TEST(DialConstructionAlone, TheNewScaleLeavesTheDesignGraphicsWhereTheyWere) {
     // which the change of scale must not have moved on the screen.
     const auto made = window::CreateFromDesign();
     window::CTimersControls& c = *made;
-    clock::WindowVariables variables;
-    readouts::ConstructDials(c, variables);
+    readouts::ConstructDials(c);
     for (std::int16_t e = 0; e < readouts::dial::kHandCount; ++e) {
         const Line& hand = c.LancW(e);
         EXPECT_NEAR(hand.X1(), DialUnits(1201), 1e-5) << e;
@@ -330,7 +329,7 @@ TEST_F(DialHands, OrdinaryReadoutsGiveExactlyThePlainConversion) {
         c.TnT1(0).SetText(Digits(h));
         for (int m = 0; m < 60; ++m) {
             c.TnT1(1).SetText(Digits(m));
-            readouts::UpdateDials(c, form.Variables());
+            readouts::UpdateDials(c, form.Variables().Radius);
             const double degrees = h * 30.0 + m * 6.0 / 12;
             ASSERT_EQ(hour.X2(), PlainX(0.5 * radius, degrees)) << h << ":" << m;
             ASSERT_EQ(hour.Y2(), PlainY(0.5 * radius, degrees)) << h << ":" << m;
@@ -341,7 +340,7 @@ TEST_F(DialHands, OrdinaryReadoutsGiveExactlyThePlainConversion) {
         c.TnT1(1).SetText(Digits(m));
         for (int s = 0; s < 60; ++s) {
             c.TnT1(2).SetText(Digits(s));
-            readouts::UpdateDials(c, form.Variables());
+            readouts::UpdateDials(c, form.Variables().Radius);
             const double degrees = m * 6.0 + s * 6.0 / 60;
             ASSERT_EQ(minute.X2(), PlainX(0.7 * radius, degrees)) << m << ":" << s;
             ASSERT_EQ(minute.Y2(), PlainY(0.7 * radius, degrees)) << m << ":" << s;
@@ -362,7 +361,7 @@ TEST_F(DialHands, ReadingsFarOutsideAClocksRangeGiveThePlainConversion) {
         c.TnT1(0).SetText("00");
         c.TnT1(1).SetText("00");
         c.TnT1(2).SetText(seconds);
-        readouts::UpdateDials(c, form.Variables());
+        readouts::UpdateDials(c, form.Variables().Radius);
         const double degrees = toolkit::TextToNumber(seconds) * 6;
         ASSERT_TRUE(std::isfinite(degrees));
         const Line& minute = c.LancW(1);

@@ -81,6 +81,11 @@ TEST(ShiftTap, ATapCountsWhenNothingElseComesBetweenItsPressAndRelease) {
         // Crossed: each Shift has the other's press or release inside its own.
         {"both Shift keys", {LeftDown, RightDown, LeftUp, RightUp}, {}},
         {"a capital letter", {LeftDown, LetterDown, LetterUp, LeftUp}, {}},
+        // The letter's press is what makes it a capital; a quick typist lets
+        // Shift go before the letter.
+        {"a capital with Shift let go before the letter",
+         {LeftDown, LetterDown, LeftUp, LetterUp},
+         {}},
         {"a letter let go while Shift is down", {LetterDown, LeftDown, LetterUp, LeftUp}, {}},
         {"Shift-click", {LeftDown, Mouse, Mouse, LeftUp}, {}},
         // Holding a Shift down is one tap, however long.
@@ -93,6 +98,15 @@ TEST(ShiftTap, ATapCountsWhenNothingElseComesBetweenItsPressAndRelease) {
         {"a repeat the platform does not flag",
          {LeftDown, LeftDown, LeftDown, LeftUp},
          {Key::LeftShift}},
+        // A Shift held until it repeats, then used for a capital: the
+        // repeats after the letter are still the same press, not a new one.
+        {"a capital typed while Shift repeats",
+         {LeftDown, LeftRepeatDown, LetterDown, LetterUp, LeftRepeatDown, LeftUp},
+         {}},
+        {"a capital typed while Shift repeats in release and press pairs",
+         {LeftDown, LeftRepeatUp, LeftRepeatDown, LetterDown, LetterUp, LeftRepeatUp,
+          LeftRepeatDown, LeftUp},
+         {}},
         {"the keyboard lost meanwhile", {LeftDown, Lost, LeftUp}, {}},
         {"a release whose press went elsewhere", {LeftUp, RightUp}, {}},
         {"a letter", {LetterDown, LetterUp}, {}},
@@ -177,7 +191,7 @@ protected:
             w.CTime.Fire();
         }
         return {w.AreaMossa.BackColor(), window.Variables().LastMove,
-                w.AreaMossa.AccessibleDescription()};
+                w.AreaMossa.GetSpeaker()().description};
     }
 };
 

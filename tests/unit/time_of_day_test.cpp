@@ -2,6 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <ctime>
+#include <optional>
+#include <string>
+
 #include "toolkit/time_of_day.h"
 
 namespace tavrolo::toolkit {
@@ -79,6 +85,69 @@ TEST(FakeTimeOfDay, WrapsWhatItIsSetToIntoTheDay) {
     EXPECT_EQ(time.SecondsSinceMidnight(), 86399);
     time.Advance(2.5);
     EXPECT_EQ(time.SecondsSinceMidnight(), 1.5);
+}
+
+// The process's time zone, set by a POSIX TZ string for the life of the
+// object and given back afterwards.
+class TimeZone {
+public:
+    explicit TimeZone(const char* zone) {
+        if (const char* was = std::getenv("TZ")) {
+            saved_ = was;
+        }
+        Set(zone);
+    }
+    TimeZone(const TimeZone&) = delete;
+    TimeZone& operator=(const TimeZone&) = delete;
+    ~TimeZone() { Set(saved_ ? saved_->c_str() : nullptr); }
+
+private:
+    static void Set(const char* zone) {
+#ifdef _WIN32
+        _putenv_s("TZ", zone != nullptr ? zone : "");
+        _tzset();
+#else
+        if (zone != nullptr) {
+            setenv("TZ", zone, 1);
+        } else {
+            unsetenv("TZ");
+        }
+        tzset();
+#endif
+    }
+
+    std::optional<std::string> saved_;
+};
+
+struct LocalMoment {
+    const char* name;
+    const char* zone;
+    std::int64_t secondsSince1970;
+    double fraction;
+    double timeOfDay;
+};
+
+// The moments a 32-bit time_t cannot hold come out as right as the rest:
+// the clock reads the local time of day on a 32-bit processor after
+// January 2038 too.
+TEST(LocalTimeOfDayAt, ReadsEveryMomentInTheZoneBeforeAndAfter2038) {
+    const LocalMoment moments[] = {
+        {"the epoch", "UTC0", 0, 0, 0},
+        {"a winter night of 2026", "UTC0", 1798165114, 0.25, 8314.25},
+        {"the last second of a 32-bit time_t", "UTC0", 2147483647, 0.5, 11647.5},
+        {"the first second past it", "UTC0", 2147483648, 0, 11648},
+        {"the same moment an hour east", "CET-1", 2147483648, 0, 11648 + 3600},
+        {"the same moment five hours west, the day before", "EST5", 2147483648, 0,
+         11648 - 5 * 3600 + 86400},
+        {"2^32 seconds", "UTC0", 4294967296, 0.75, 23296.75},
+    };
+    for (const LocalMoment& moment : moments) {
+        const TimeZone zone(moment.zone);
+        double read = -1;
+        EXPECT_NO_THROW(read = LocalTimeOfDayAt(moment.secondsSince1970, moment.fraction))
+            << moment.name;
+        EXPECT_EQ(read, moment.timeOfDay) << moment.name;
+    }
 }
 
 }  // namespace

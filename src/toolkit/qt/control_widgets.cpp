@@ -14,6 +14,7 @@
 
 #include "toolkit/controls.h"
 #include "toolkit/picture_box.h"
+#include "toolkit/qt/accessible.h"
 #include "toolkit/qt/focus_ring.h"
 #include "toolkit/qt/guard.h"
 #include "toolkit/qt/look.h"
@@ -28,10 +29,9 @@ namespace {
 using Apply = std::function<void(Property)>;
 
 // Every property a widget shows from the start.
-constexpr Property kInitialState[] = {
-    Property::Place,     Property::Visible,   Property::Enabled,
-    Property::Caption,   Property::Text,      Property::Value,
-    Property::BackColor, Property::ForeColor, Property::AccessibleDescription};
+constexpr Property kInitialState[] = {Property::Place,     Property::Visible,  Property::Enabled,
+                                      Property::Caption,   Property::Text,     Property::Value,
+                                      Property::BackColor, Property::ForeColor};
 
 Qt::Alignment ToQAlignment(Alignment alignment) {
     return alignment == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
@@ -90,15 +90,13 @@ void ApplyCommon(const Control& control, QWidget& widget, Property property) {
         case Property::Focus:
             widget.setFocus(Qt::OtherFocusReason);
             break;
-        case Property::AccessibleDescription:
-            widget.setAccessibleDescription(ToQString(control.AccessibleDescription()));
-            break;
         default:
             break;
     }
 }
 
 void Bind(Control& control, QWidget& widget, Apply specific) {
+    ReadThroughModel(widget, control);
     widget.setObjectName(ToQString(control.QualifiedName()));
     if (control.GetFont().pointSize > 0) {
         widget.setFont(ToQFont(control.GetFont()));

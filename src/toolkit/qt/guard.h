@@ -9,6 +9,10 @@
 
 namespace tavrolo::toolkit::qt {
 
+// The name fault reports begin with, the program's as it is started; kept,
+// not copied, so `program` must live as long as the program.
+void NameProgramInFaultReports(const char* program) noexcept;
+
 // Writes one line to standard error: the program, the control, the event
 // and the fault's own words (`what` may be null when the fault gave none).
 void ReportFault(const Control& control, const char* event, const char* what) noexcept;

@@ -3,14 +3,13 @@
 #include "toolkit/qt/picture_box_widget.h"
 
 #include <qdrawutil.h>
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "toolkit/qt/focus_ring.h"
@@ -37,7 +36,7 @@ QPen GraphicPen(const Graphic& graphic, const QPalette& palette) {
 
 QRectF ShapeRect(const Shape& shape, const QTransform& mapping) {
     QRectF r = mapping.mapRect(QRectF(shape.Left(), shape.Top(), shape.Width(), shape.Height()));
-    if (shape.Kind() == ShapeKind::Circle) {
+    if (shape.GetShapeKind() == ShapeKind::Circle) {
         const qreal side = std::min(r.width(), r.height());
         r = QRectF(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
     }
@@ -78,20 +77,15 @@ QRect PenBounds(const Graphic& graphic, const QRectF& outline) {
 template <typename OnShape, typename OnLine>
 auto OnGraphic(const Control& control, OnShape&& onShape, OnLine&& onLine) {
     using Result = decltype(onShape(std::declval<const Shape&>()));
-    switch (control.GetKind()) {
-        case Kind::Shape:
+    const std::optional<GraphicKind> graphic = GraphicKindOf(control.GetKind());
+    if (!graphic) {
+        return Result();
+    }
+    switch (*graphic) {
+        case GraphicKind::Shape:
             return onShape(static_cast<const Shape&>(control));
-        case Kind::Line:
+        case GraphicKind::Line:
             return onLine(static_cast<const Line&>(control));
-        case Kind::Window:
-        case Kind::Timer:
-        case Kind::CommandButton:
-        case Kind::CheckBox:
-        case Kind::TextBox:
-        case Kind::Frame:
-        case Kind::Label:
-        case Kind::PictureBox:
-            break;
     }
     return Result();
 }
@@ -108,25 +102,11 @@ QRect Bounds(const Control& control, const QTransform& mapping) {
         });
 }
 
-// A screen reader takes a picture box for a picture, told by its name and
-// description, rather than for a bare surface.
-QAccessibleInterface* PictureBoxAccessible(const QString&, QObject* object) {
-    if (auto* widget = qobject_cast<PictureBoxWidget*>(object)) {
-        return new QAccessibleWidget(widget, QAccessible::Graphic);
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 PictureBoxWidget::PictureBoxWidget(PictureBox& box, QWidget* parent) : QWidget(parent), box_(box) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    static const bool installed = [] {
-        QAccessible::installFactory(PictureBoxAccessible);
-        return true;
-    }();
-    (void)installed;
 }
 
 QTransform PictureBoxWidget::Mapping() const { return ScaleToPixels(box_.GetScale(), Inside()); }

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "toolkit/qt/accessible.h"
 #include "toolkit/qt/control_widgets.h"
 #include "toolkit/qt/guard.h"
 #include "toolkit/qt/look.h"
@@ -55,6 +56,9 @@ WindowBacking::WindowBacking(Window& window) : window_(window), top_(std::make_u
     }
     window_.SetObserver([this](Property property) { ApplyWindow(property); });
     window_.OnMessage([this](const std::string& text) { ShowMessage(text); });
+    announcer_ = new Announcer(*top_);
+    window_.OnAnnouncement(
+        [this](const std::string& text) { announcer_->Announce(ToQString(text)); });
 
     BuildChildren(window_, *top_);
     SetTabOrder();
@@ -68,6 +72,7 @@ WindowBacking::~WindowBacking() {
     QObject::disconnect(focusTracking_);
     window_.SetObserver(nullptr);
     window_.OnMessage(nullptr);
+    window_.OnAnnouncement(nullptr);
     for (auto& [widget, control] : controls_) {
         ReleaseControlWidget(*control);
     }
@@ -218,8 +223,10 @@ void WindowBacking::Show() {
         first = WidgetOf(*window_.FocusedControl());
     }
     if (first == nullptr) {
-        const auto it = std::ranges::find_if(
-            tabOrder_, [](const QWidget* w) { return w->isEnabled() && w->isVisible(); });
+        // Not std::ranges::find_if, which libc++ 14 lacks.
+        const auto it = std::find_if(tabOrder_.begin(), tabOrder_.end(), [](const QWidget* w) {
+            return w->isEnabled() && w->isVisible();
+        });
         first = it == tabOrder_.end() ? nullptr : *it;
     }
     if (first != nullptr) {

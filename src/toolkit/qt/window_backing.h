@@ -15,6 +15,7 @@ class QTimer;
 
 namespace tavrolo::toolkit::qt {
 
+class Announcer;
 class WindowInput;
 
 // Shows a model window on the screen with Qt Widgets. It walks the
@@ -70,6 +71,7 @@ private:
     std::vector<std::pair<Timer*, QTimer*>> timers_;
     QMetaObject::Connection focusTracking_;
     std::unique_ptr<WindowInput> input_;
+    Announcer* announcer_ = nullptr;
     bool shown_ = false;
 };
 

@@ -11,31 +11,8 @@
 
 namespace tavrolo::toolkit::qt {
 
-namespace {
-
-// The keysyms of the two Shift keys, which X11 and Wayland report as the
-// key's native virtual key. Scan codes differ between keyboards; the keysym
-// is what the keyboard layout calls the key.
-constexpr quint32 kKeysymShiftL = 0xffe1;
-constexpr quint32 kKeysymShiftR = 0xffe2;
-
-Key KeyOf(const QKeyEvent& event) {
-    if (event.key() == Qt::Key_Shift) {
-        switch (event.nativeVirtualKey()) {
-            case kKeysymShiftL:
-                return Key::LeftShift;
-            case kKeysymShiftR:
-                return Key::RightShift;
-            default:
-                break;
-        }
-    }
-    return Key::Other;
-}
-
-}  // namespace
-
-WindowInput::WindowInput(Window& window, QWidget& top) : window_(window), top_(top) {
+WindowInput::WindowInput(Window& window, QWidget& top, NativeKeys keys)
+    : window_(window), top_(top), keys_(keys) {
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -64,11 +41,13 @@ bool WindowInput::eventFilter(QObject* watched, QEvent* event) {
             }
             const auto& key = static_cast<const QKeyEvent&>(*event);
             if (event->type() == QEvent::KeyPress) {
-                Guarded(window_, "key press",
-                        [this, &key] { window_.UserKeyPress(KeyOf(key), key.isAutoRepeat()); });
+                Guarded(window_, "key press", [this, &key] {
+                    window_.UserKeyPress(ShiftKeyOf(key, keys_), key.isAutoRepeat());
+                });
             } else {
-                Guarded(window_, "key release",
-                        [this, &key] { window_.UserKeyRelease(KeyOf(key), key.isAutoRepeat()); });
+                Guarded(window_, "key release", [this, &key] {
+                    window_.UserKeyRelease(ShiftKeyOf(key, keys_), key.isAutoRepeat());
+                });
             }
             break;
         }

@@ -5,6 +5,7 @@
 #include <QObject>
 
 #include "toolkit/controls.h"
+#include "toolkit/qt/shift_keys.h"
 
 class QWidget;
 
@@ -19,7 +20,8 @@ namespace tavrolo::toolkit::qt {
 // the window's own widget.
 class WindowInput final : public QObject {
 public:
-    WindowInput(Window& window, QWidget& top);
+    // `keys` says how the window system tells the two Shift keys apart.
+    WindowInput(Window& window, QWidget& top, NativeKeys keys = PlatformNativeKeys());
     ~WindowInput() override;
 
 protected:
@@ -30,6 +32,7 @@ private:
 
     Window& window_;
     QWidget& top_;
+    NativeKeys keys_;
 };
 
 }  // namespace tavrolo::toolkit::qt

@@ -1,0 +1,60 @@
+// SPDX-FileCopyrightText: 2026 The Tavrolo developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "readouts/readouts_in_words.h"
+
+#include "readouts/readout_colours.h"
+#include "window/on_move.h"
+#include "window/texts.h"
+#include "window/time_in_words.h"
+#include "window/turn_description.h"
+
+namespace tavrolo::readouts {
+
+using window::Player;
+
+std::string ReadoutInWords(const window::CTimersControls& controls, Player player) {
+    const auto& boxes = controls.Readout(player);
+    return window::ReckonedInWords(
+        window::DurationInWords(boxes(0).Text(), boxes(1).Text(), boxes(2).Text()),
+        ReckoningShown(controls, player));
+}
+
+toolkit::SpokenTexts MoveAreaSpoken(const window::CTimersControls& controls) {
+    toolkit::SpokenTexts spoken;
+    spoken.name = std::string(window::texts::kMoveArea) + ": " +
+                  window::TurnInWords(window::PlayerOnMove(controls.AreaMossa));
+    for (Player p : window::kPlayers) {
+        spoken.description += window::PlayerTimeInWords(p, ReadoutInWords(controls, p)) + ". ";
+    }
+    spoken.description += window::HowTheMoveEnds(controls);
+    return spoken;
+}
+
+toolkit::SpokenTexts ReadoutSpoken(const window::CTimersControls& controls, Player player,
+                                   const toolkit::Control& part) {
+    toolkit::SpokenTexts spoken;
+    spoken.value = ReadoutInWords(controls, player);
+    spoken.name = window::PlayerTimeInWords(player, spoken.value);
+    spoken.description = part.AccessibleName();
+    return spoken;
+}
+
+std::vector<toolkit::Control*> ReadoutParts(window::CTimersControls& controls, Player player) {
+    std::vector<toolkit::Control*> parts;
+    for (std::int16_t i = 0; i < window::kReadoutBoxes; ++i) {
+        parts.push_back(&controls.Readout(player)(i));
+    }
+    parts.push_back(&controls.Backing(player));
+    return parts;
+}
+
+void SpeakTheTimes(window::CTimersControls& controls) {
+    controls.AreaMossa.SpeakBy([&controls] { return MoveAreaSpoken(controls); });
+    for (Player p : window::kPlayers) {
+        for (toolkit::Control* part : ReadoutParts(controls, p)) {
+            part->SpeakBy([&controls, p, part] { return ReadoutSpoken(controls, p, *part); });
+        }
+    }
+}
+
+}  // namespace tavrolo::readouts
