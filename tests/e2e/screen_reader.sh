@@ -33,7 +33,6 @@ click_at() {
     read -r x y < <(centre "$@")
     xdotool mousemove --window "$window" "$x" "$y" click 1
 }
-readonly black_limit=($((white_limit[0] + 840)) "${white_limit[1]}" "${white_limit[2]}" "${white_limit[3]}")
 readonly white_hours=($((left_readout[0] + readout_box_lefts[0])) $((left_readout[1] + readout_box_top))
     "$readout_box_width" "$readout_box_height")
 
