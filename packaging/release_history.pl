@@ -15,7 +15,7 @@
 #     below it;
 #   - an entry's distribution is one of Debian's suite names or code names;
 #     UNRELEASED, which dch writes while an entry is being made, is not;
-#   - its changes begin with a '  * ' item;
+#   - its changes begin with a '  * ' item (or a team member's '  [ Name ]');
 #   - its trailer has an address name@domain and a date that exists, with
 #     the day of the week that date falls on.
 # Each fault is reported as FILE:LINE: what is wrong, and the status is 1.
@@ -87,8 +87,9 @@ for my $error ($parser->get_parse_errors()) {
 my $tail = $parser->get_unparsed_tail();
 if (defined $tail && $tail !~ /\A(?:(?:;;\s*)?Local variables:|vim:)/i) {
     my ($first_tail_line) = split /\n/, $tail;
-    my ($index) = grep { $lines[$_] =~ s/\n$//r eq $first_tail_line } reverse 0 .. $#lines;
-    fault($index + 1, "dpkg reads no entry from this line to the end of the file: '$first_tail_line' is no "
+    my $tail_lines = () = $tail =~ /\n/g;
+    $tail_lines++ unless $tail =~ /\n\z/;
+    fault(@lines - $tail_lines + 1, "dpkg reads no entry from this line to the end of the file: '$first_tail_line' is no "
         . "entry heading 'tavrolo (VERSION) DISTRIBUTION; urgency=URGENCY'");
 }
 fault(1, 'the file holds no entry') unless @$parser || @faults;
@@ -166,12 +167,12 @@ for my $index (0 .. $#entries) {
     my ($first_change) = grep { $changes[$_] =~ /\S/ } 0 .. $#changes;
     my $blank_after_heading = @{ $entry->get_part('blank_after_header') // [] };
     fault($heading + 1 + $blank_after_heading + $first_change,
-        "the entry's first change line must begin with '  * '")
-        unless $changes[$first_change] =~ /^  \* /;
+        "the entry's first change line must begin with '  * ' (or name its author, '  [ Name ]')")
+        unless $changes[$first_change] =~ /^  (?:\* |\[ )/;
     my $maintainer = $entry->get_maintainer();
     fault($trailer, "'$maintainer' has no address as <name\@domain>")
         unless $maintainer =~ /^[^<>\s][^<>]* <[^<>@\s]+@[^<>@\s]+>$/;
-    my ($date) = $entry->get_part('trailer') =~ /  (.*?)\s*$/;
+    my ($date) = $entry->get_part('trailer') =~ />  (.*?)\s*$/;
     $times[$index] = entry_time($date, $trailer);
 }
 finish();
@@ -210,6 +211,8 @@ for my $index (0 .. $#entries) {
     print "      <description>\n        <ul>\n";
     for my $item ($entry->get_change_items()) {
         my $text = join ' ', map { s/^\s+|\s+$//gr } split /\n/, $item;
+        # A team member's name above his changes is no change of its own.
+        next if $text =~ /^\[ .* \]$/;
         $text =~ s/^\* //;
         print '          <li>', xml_text($text), "</li>\n" if length $text;
     }

@@ -143,6 +143,11 @@ $first"
     "heading without urgency below the newest|7|dpkg reads no entry from this line to the end of the file|$(entry 1.02 unstable "$later")
 
 $(entry 1.01 unstable "Tue, 22 Dec 2026 12:00:00 +0000" | sed 's/; urgency=medium//')"
+    "the first of two headings without urgency|7|dpkg reads no entry from this line|$(entry 1.02 unstable "$later")
+
+$(entry 1.01 unstable "$later" | sed 's/; urgency=medium//')
+
+$(entry 1.01 unstable "$later" | sed 's/; urgency=medium//')"
     "no entry at all|1|the file holds no entry|"
 )
 
@@ -219,6 +224,25 @@ elif ! grep -qxF '          <li>Keys &lt;Shift&gt; &amp; mouse: &quot;both&quot;
     failed "changes with markup: not one escaped <li> item per change"
 else
     echo "ok: changes with markup: one escaped <li> item per change, continuation lines joined"
+fi
+
+echo "--- what may stand around the entries"
+# A team's changelog names each member above his changes, and an editor's
+# settings may close the file; neither is a change or an entry.
+printf '%s\n' "$(entry 1.02 unstable "$later" "" "  [ Ana Example ]
+  * A change of Ana's.")
+
+$first
+
+Local variables:
+mode: debian-changelog
+End:" >"$changelog"
+if ! read_record; then
+    failed "team names and editor settings: the record stopped"
+elif [ "$(grep -c '<li>' "$work/out")" -ne 2 ] || grep -q 'Ana Example' "$work/out"; then
+    failed "team names and editor settings: not one <li> item per change, and no name"
+else
+    echo "ok: team names and editor settings: one <li> item per change, no name among them"
 fi
 
 echo "--- a configure of the project"
