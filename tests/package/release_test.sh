@@ -73,8 +73,9 @@ grep -q " $(basename "$deb")$" "$changes" || fail "$(basename "$changes") does n
 
 step "hardening-check"
 # Debian 12's C library start files carry no IBT/SHSTK note, so no program
-# of this release passes for control-flow integrity, and its dpkg-buildflags
-# has no stack clash flag; the checker then finds no probe instructions.
+# of this release passes for control-flow integrity; its dpkg-buildflags
+# gives no stack clash flag, and the checker finds no probe instructions
+# (it finds none in a developer build, which sets the flag, either).
 # Everything else must be "yes".
 program=$work/root/usr/games/$package
 status=0
