@@ -212,6 +212,10 @@ $first"
 read_as "one entry" "PACKAGE_VERSION=1.01 CONTACT=tavrolo@example.org" \
     "1.01 2026-12-22" "$first"
 
+# SOURCE_DATE_EPOCH dates files; the release date stays the changelog's.
+SOURCE_DATE_EPOCH=0 read_as "SOURCE_DATE_EPOCH=0 in the environment" "RELEASE_DATE=2026-12-22" \
+    "1.01 2026-12-22" "$first"
+
 echo "--- the changes as metainfo items"
 printf '%s\n' "$(entry 1.02 unstable "$later" "" "  * Keys <Shift> & mouse: \"both\" hand over;
     a second line of the same change.
