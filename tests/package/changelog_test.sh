@@ -199,6 +199,10 @@ read_as "epoch, snapshot and revision" \
     "PACKAGE_VERSION=1:1.02+git20261223-1 VERSION=1.02+git20261223 PROJECT_VERSION=1.02" \
     "1.02+git20261223 2026-12-23,1.01 2026-12-22" "$(entry 1:1.02+git20261223-1 unstable "$later")
 $first"
+read_as "hyphen in the upstream part" "PACKAGE_VERSION=2.0-beta-3 VERSION=2.0-beta PROJECT_VERSION=2.0" \
+    "2.0-beta 2026-12-23,1.01 2026-12-22" "$(entry 2.0-beta-3 unstable "$later")
+
+$first"
 read_as "suites, code names and their archives" "PACKAGE_VERSION=1.04 RELEASE_DATE=2026-12-25" \
     "1.04 2026-12-25,1.03 2026-12-24,1.02 2026-12-23,1.01 2026-12-22" \
     "$(entry 1.04 bookworm-backports "Fri, 25 Dec 2026 12:00:00 +0000")
