@@ -2,20 +2,25 @@
 # SPDX-FileCopyrightText: 2026 The Tavrolo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that building, running and testing Tavrolo
-# need, and only those that are missing. Runs as root, or through sudo.
+# need, and only when some are missing: the package's build dependencies,
+# as debian/control names them (apt-get build-dep), and what the rest of
+# the suite and the checks use besides. Runs as root, or through sudo.
+# Other installs on the machine may hold dpkg's lock; apt waits for it.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
+# Beyond debian/control's Build-Depends: the tools of dpkg-buildpackage
+# itself, the benchmarks, the fuzzers and clang-tidy, the package checks
+# (lintian, appstreamcli, desktop-file-validate, mandoc, man, hardening-check
+# from devscripts), the reproducibility check (diffoscope, the German locale,
+# the far time zone) and the licence check.
 packages=(
-    cmake ninja-build g++ make pkg-config
-    qt6-base-dev libgl-dev
-    libgtest-dev libgmock-dev libbenchmark-dev
+    build-essential dpkg-dev pkg-config file
+    libbenchmark-dev
     clang-14 libclang-rt-14-dev clang-tidy-14
-    fonts-liberation
-    xvfb xauth x11-utils xdotool xautomation dbus-daemon
-    librsvg2-bin desktop-file-utils appstream dpkg-dev file imagemagick
-    openbox wmctrl
-    at-spi2-core python3-pyatspi gir1.2-atspi-2.0 libglib2.0-bin
-    lintian man-db reuse diffoscope-minimal devscripts locales tzdata
+    desktop-file-utils appstream lintian mandoc man-db devscripts
+    diffoscope-minimal locales tzdata
+    reuse
 )
 
 missing=()
@@ -24,14 +29,23 @@ for p in "${packages[@]}"; do
         missing+=("$p")
     fi
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
+build_deps_met=true
+command -v dpkg-checkbuilddeps >/dev/null && dpkg-checkbuilddeps 2>/dev/null || build_deps_met=false
+[ ${#missing[@]} -eq 0 ] && $build_deps_met && exit 0
 
-echo "Installing: ${missing[*]}"
 if [ "$(id -u)" -eq 0 ]; then
     sudo=()
 else
     sudo=(sudo)
 fi
-export DEBIAN_FRONTEND=noninteractive
-"${sudo[@]}" apt-get update -qq
-"${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+apt_get=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900)
+"${apt_get[@]}" update -qq
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    "${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+fi
+# dpkg-checkbuilddeps comes with dpkg-dev, installed above where it was missing.
+if ! dpkg-checkbuilddeps 2>/dev/null; then
+    echo "Installing the build dependencies of debian/control"
+    "${apt_get[@]}" build-dep -y -qq --no-install-recommends ./
+fi

@@ -28,7 +28,7 @@ for tool in dpkg-parsechangelog xdotool xwininfo xdpyinfo xev xprop import; do
     }
 done
 # The release as the changelog records it, read by Debian's own parser.
-version=$(dpkg-parsechangelog -l "$here/../../packaging/changelog" -S Version)
+version=$(dpkg-parsechangelog -l "$here/../../debian/changelog" -S Version)
 
 failures=0
 fail() {

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tavrolo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Feeds the release record (packaging/release_record.cmake) one changelog
-# after another and checks what it makes of each: a malformed latest entry
-# must stop it with a message that names packaging/changelog and the line at
-# fault; a Debian version with an epoch, a tilde, a plus or a revision must
-# be taken as it stands; SOURCE_DATE_EPOCH dates the files and nothing else.
-# Last, a configure of the project itself must stop on a broken changelog.
+# Feeds the release record (packaging/release_record.cmake, which holds the
+# whole of debian/changelog to packaging/release_history.pl) one changelog
+# after another and checks what it makes of each: a fault in any entry must
+# stop it with a message that names debian/changelog, the line at fault and
+# what is wrong; a well-formed record must give the newest entry's version as
+# it stands and one metainfo release for each entry, newest first. Last, a
+# configure of the project itself must stop on a broken changelog.
 #
 # Usage: changelog_test.sh SOURCE_DIR
 set -euo pipefail
@@ -15,20 +16,23 @@ source_dir=$1
 record=$source_dir/packaging/release_record.cmake
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-mkdir "$work/packaging"
-changelog=$work/packaging/changelog
+changelog=$work/changelog
 failures=0
 
-trailer=' -- The Tavrolo developers <tavrolo@example.org>  Tue, 22 Dec 2026 12:00:00 +0000'
-older_entry="tavrolo (1.01) unstable; urgency=medium
-
-  * First release.
-
-$trailer"
-# The latest entry, with the given heading and trailer, above the older one.
-entry() { printf '%s\n\n  * Next release.\n\n%s\n\n%s\n' "$1" "$2" "$older_entry"; }
-heading() { echo "tavrolo ($1) unstable; urgency=medium"; }
-dated() { echo " -- The Tavrolo developers <tavrolo@example.org>  $1"; }
+# One entry: entry VERSION [DISTRIBUTION [DATE [MAINTAINER [CHANGE]]]],
+# with a blank line after it, as dch writes it.
+entry() {
+    local version=$1 distribution=${2:-unstable} date=${3:-"Tue, 22 Dec 2026 12:00:00 +0000"}
+    local maintainer=${4:-"The Tavrolo developers <tavrolo@example.org>"} change=${5:-"  * Release $1."}
+    printf 'tavrolo (%s) %s; urgency=medium\n\n%s\n\n -- %s  %s\n\n' \
+        "$version" "$distribution" "$change" "$maintainer" "$date"
+}
+# The release below every newer entry of the cases.
+first=$(entry 1.01 unstable "Tue, 22 Dec 2026 12:00:00 +0000")
+later="Wed, 23 Dec 2026 12:00:00 +0000"
+# Line numbers in a two-entry file: the top entry's heading is line 1, its
+# change line 3, its trailer line 5; the entry below begins at line 7, its
+# trailer at line 11.
 
 read_record() {
     cmake -DTAVROLO_CHANGELOG="$changelog" -P "$record" >"$work/out" 2>&1
@@ -39,24 +43,136 @@ failed() {
     failures=$((failures + 1))
 }
 
-# rejected NAME LINE TEXT CHANGELOG: the record must stop, naming the line.
-rejected() {
-    local name=$1 line=$2 text=$3
-    printf '%s' "$4" >"$changelog"
+# The broken changelogs: NAME, LINE, a text the message must hold, and the
+# file, one row each. Bytes that a shell variable cannot hold as such (CR,
+# Latin-1) are written with printf escapes and expanded as the file is made.
+latin1_name='Ren\351 Tavrolo <tavrolo@example.org>'
+cases=(
+    # Faults the release record added to dpkg's parser.
+    "downgrade: 1.00 above 1.01|1|version 1.00 is not newer than 1.01|$(entry 1.00 unstable "$later")
+
+$first"
+    "new entry appended at the bottom|1|version 1.01 is not newer than 1.02|$first
+
+$(entry 1.02 unstable "$later")"
+    "duplicate entry|1|version 1.01 is not newer than 1.01|$first
+
+$first"
+    "newer entry dated before the one below|5|dated before the entry below it (line 11)|$(entry 1.02 unstable "Mon, 21 Dec 2026 12:00:00 +0000")
+
+$first"
+    "Latin-1 byte in a change line|3|is not UTF-8|$(entry 1.02 unstable "$later" "" "  * Caf\351 mode.")
+
+$first"
+    "Latin-1 byte in the maintainer's name|5|is not UTF-8|$(entry 1.02 unstable "$later" "$latin1_name")
+
+$first"
+    "CRLF line ends|1|ends in CR LF|$(entry 1.02 unstable "$later" | sed 's/$/\\r/')
+
+$first"
+    "byte-order mark|1|byte-order mark|\357\273\277$(entry 1.02 unstable "$later")
+
+$first"
+    "UNRELEASED, as dch writes it|1|is UNRELEASED, as dch leaves an entry being written; release it with 'dch --release'|$(entry 1.02 UNRELEASED "$later")
+
+$first"
+    "mistyped distribution|1|'bookwurm' is not one of Debian's suite names|$(entry 1.02 bookwurm "$later")
+
+$first"
+    "broken entry below the newest|11|badly formatted trailer line|$(entry 1.02 unstable "$later")
+
+$(entry 1.01 unstable "Tue, 22 Dec 2026 12:00:00 +0000" "The Tavrolo developers tavrolo@example.org")"
+    "fault in the oldest of three entries|17|is a Tue, not a Mon|$(entry 1.03 unstable "Thu, 24 Dec 2026 12:00:00 +0000")
+
+$(entry 1.02 unstable "$later")
+
+$(entry 1.01 unstable "Mon, 22 Dec 2026 12:00:00 +0000")"
+    "wrong package name|1|the entry is for the package 'clock', not 'tavrolo'|$(entry 1.02 unstable "$later" | sed 's/^tavrolo /clock /')
+
+$first"
+    "capitalised package name|1|the entry is for the package 'Tavrolo', not 'tavrolo'|$(entry 1.02 unstable "$later" | sed 's/^tavrolo /Tavrolo /')
+
+$first"
+    "first change line without its bullet|3|first change line must begin with '|$(entry 1.02 unstable "$later" "" "  Release 1.02.")
+
+$first"
+    "address without a domain|5|has no address as <name@domain>|$(entry 1.02 unstable "$later" "The Tavrolo developers <tavrolo>")
+
+$first"
+    "wrong week day|5|23 Dec 2026 is a Wed, not a Tue|$(entry 1.02 unstable "Tue, 23 Dec 2026 12:00:00 +0000")
+
+$first"
+    "29 February of a common year|5|29 Feb 2027 12:00:00 is no time of a day that exists|$(entry 1.02 unstable "Mon, 29 Feb 2027 12:00:00 +0000")
+
+$first"
+    "time 25:00|5|cannot parse non-conformant date '23 Dec 2026 25:00:00 +0000'|$(entry 1.02 unstable "Wed, 23 Dec 2026 25:00:00 +0000")
+
+$first"
+    "zone +1500|5|'+1500' is no time zone|$(entry 1.02 unstable "Wed, 23 Dec 2026 12:00:00 +1500")
+
+$first"
+    "date without the week day|5|is not a date as 'Tue, 22 Dec 2026 12:00:00 +0000'|$(entry 1.02 unstable "23 Dec 2026 12:00:00 +0000")
+
+$first"
+    # Faults dpkg's parser finds, made errors.
+    "indented heading|1|found change data where expected first heading|  $(entry 1.02 unstable "$later")
+
+$first"
+    "heading without urgency|1|dpkg reads no entry from this line to the end of the file|$(entry 1.02 unstable "$later" | sed 's/; urgency=medium//')
+
+$first"
+    "version not Debian's|1|version 'v1.02' is invalid|$(entry v1.02 unstable "$later")
+
+$first"
+    "one space before the date|5|badly formatted trailer line|$(entry 1.02 unstable "$later" | sed 's/>  Wed/> Wed/')
+
+$first"
+    "month name|5|invalid abbreviated month name 'Dez'|$(entry 1.02 unstable "Wed, 23 Dez 2026 12:00:00 +0000")
+
+$first"
+    "change line not indented|3|badly formatted heading line|$(entry 1.02 unstable "$later" "" "* Release 1.02.")
+
+$first"
+    "missing trailer|5|found start of entry where expected more change data or trailer|$(entry 1.02 unstable "$later" | head -n 4)
+
+$first"
+    "missing trailer at the end|3|found end of file where expected more change data or trailer|$(entry 1.02 unstable "$later" | head -n 4)"
+    "empty revision|1|version '1.02-' is invalid|$(entry 1.02- unstable "$later")
+
+$first"
+    "heading without urgency below the newest|7|dpkg reads no entry from this line to the end of the file|$(entry 1.02 unstable "$later")
+
+$(entry 1.01 unstable "Tue, 22 Dec 2026 12:00:00 +0000" | sed 's/; urgency=medium//')"
+    "the first of two headings without urgency|7|dpkg reads no entry from this line|$(entry 1.02 unstable "$later")
+
+$(entry 1.01 unstable "$later" | sed 's/; urgency=medium//')
+
+$(entry 1.01 unstable "$later" | sed 's/; urgency=medium//')"
+    "no entry at all|1|the file holds no entry|"
+)
+
+echo "--- broken changelogs"
+for row in "${cases[@]}"; do
+    IFS='|' read -r name line text _ <<<"$row"
+    body=${row#*|*|*|}
+    # shellcheck disable=SC2059 # the body's escapes are meant
+    printf "${body//%/%%}" >"$changelog"
+    [ -z "$body" ] || printf '\n' >>"$changelog"
     if read_record; then
         failed "$name: the record took it"
-    elif ! tr -s ' \n' ' ' <"$work/out" | grep -qF "packaging/changelog:$line: " ||
+    elif ! grep -qF "debian/changelog:$line: " "$work/out" ||
         ! tr -s ' \n' ' ' <"$work/out" | grep -qF "$text"; then
-        failed "$name: the message names no 'packaging/changelog:$line:' with '$text'"
+        failed "$name: the message names no 'debian/changelog:$line:' with '$text'"
     else
-        echo "ok: $name: stops at packaging/changelog:$line"
+        echo "ok: $name: $(grep -m1 -o "debian/changelog:$line: .*" "$work/out")"
     fi
-}
+done
 
-# read_as NAME "NAME=VALUE..." CHANGELOG: the record must set each as given.
+# read_as NAME "NAME=VALUE..." RELEASES CHANGELOG: the record must set each
+# as given, and list the releases ("VERSION DATE" each, newest first).
 read_as() {
-    local name=$1 expected=$2 pair
-    printf '%s' "$3" >"$changelog"
+    local name=$1 expected=$2 releases=$3 pair
+    printf '%s\n' "$4" >"$changelog"
     if ! read_record; then
         failed "$name: the record stopped"
         return
@@ -67,120 +183,95 @@ read_as() {
             return
         fi
     done
-    echo "ok: $name: $expected"
-}
-
-echo "--- malformed latest entries"
-rejected "missing trailer" 5 "the entry of line 1 has no trailer" \
-    "$(heading 1.02)
-
-  * Next release.
-
-$older_entry"
-rejected "missing trailer at the end" 3 "the entry of line 1 ends without its trailer" \
-    "$(heading 1.02)
-
-  * Next release."
-rejected "wrong package name" 1 "the entry is for the package 'clock', not 'tavrolo'" \
-    "$(entry "clock (1.02) unstable; urgency=medium" "$trailer")"
-rejected "capitalised heading" 1 "the entry is for the package 'Tavrolo', not 'tavrolo'" \
-    "$(entry "Tavrolo (1.02) unstable; urgency=medium" "$trailer")"
-rejected "indented heading" 1 "the entry heading is indented" \
-    "$(entry "  $(heading 1.02)" "$trailer")"
-rejected "heading without urgency" 1 "is no entry heading" \
-    "$(entry "tavrolo (1.02) unstable" "$trailer")"
-rejected "version not Debian's" 1 "'v1.02' is not a Debian version" \
-    "$(entry "$(heading v1.02)" "$trailer")"
-rejected "empty revision" 1 "'1.02-' has an empty Debian revision" \
-    "$(entry "$(heading 1.02-)" "$trailer")"
-rejected "day 45" 5 "Dec 2026 has no day 45" \
-    "$(entry "$(heading 1.02)" "$(dated "Tue, 45 Dec 2026 12:00:00 +0000")")"
-rejected "29 February of a common year" 5 "Feb 2027 has no day 29" \
-    "$(entry "$(heading 1.02)" "$(dated "Mon, 29 Feb 2027 12:00:00 +0000")")"
-rejected "time 99:99:99" 5 "'99:99:99' is no time of day" \
-    "$(entry "$(heading 1.02)" "$(dated "Wed, 23 Dec 2026 99:99:99 +0000")")"
-rejected "zone +2500" 5 "'+2500' is no time zone" \
-    "$(entry "$(heading 1.02)" "$(dated "Wed, 23 Dec 2026 12:00:00 +2500")")"
-rejected "wrong week day" 5 "23 Dec 2026 is a Wed, not a Tue" \
-    "$(entry "$(heading 1.02)" "$(dated "Tue, 23 Dec 2026 12:00:00 +0000")")"
-rejected "month name" 5 "'Dez' is no month" \
-    "$(entry "$(heading 1.02)" "$(dated "Wed, 23 Dez 2026 12:00:00 +0000")")"
-rejected "one space before the date" 5 "the trailer is not" \
-    "$(entry "$(heading 1.02)" " -- The Tavrolo developers <tavrolo@example.org> Wed, 23 Dec 2026 12:00:00 +0000")"
-rejected "no address" 5 "the trailer is not" \
-    "$(entry "$(heading 1.02)" " -- The Tavrolo developers  Wed, 23 Dec 2026 12:00:00 +0000")"
-rejected "no entry at all" 1 "no entry" ""
-
-echo "--- versions as they stand"
-read_as "release candidate" \
-    "PACKAGE_VERSION=1.02~rc1 VERSION=1.02~rc1 PROJECT_VERSION=1.02" \
-    "$(entry "$(heading 1.02~rc1)" "$(dated "Wed, 23 Dec 2026 12:00:00 +0000")")"
-read_as "epoch, snapshot and revision" \
-    "PACKAGE_VERSION=1:1.02+git20261223-1 VERSION=1.02+git20261223 PROJECT_VERSION=1.02" \
-    "$(entry "$(heading 1:1.02+git20261223-1)" "$(dated "Wed, 23 Dec 2026 12:00:00 +0000")")"
-read_as "hyphen in the upstream part" \
-    "PACKAGE_VERSION=2.0-beta-3 VERSION=2.0-beta PROJECT_VERSION=2.0" \
-    "$(entry "$(heading 2.0-beta-3)" "$(dated "Wed, 23 Dec 2026 12:00:00 +0000")")"
-read_as "date in a zone east of UTC, the day before in UTC" \
-    "RELEASE_EPOCH=1798034400 RELEASE_DATE=2026-12-23 CONTACT=tavrolo@example.org" \
-    "$(entry "$(heading 1.02)" "$(dated "Thu, 24 Dec 2026 01:30:00 +1130")")"
-
-echo "--- SOURCE_DATE_EPOCH dates the files only"
-printf '%s\n' "$older_entry" >"$changelog"
-release_epoch=1797940800
-check_epoch() {
-    local name=$1 value=$2 expected=$3
-    if [ "$expected" = rejected ]; then
-        if SOURCE_DATE_EPOCH=$value read_record; then
-            failed "$name: SOURCE_DATE_EPOCH='$value' taken"
-        elif ! grep -q "SOURCE_DATE_EPOCH is '$value'" "$work/out"; then
-            failed "$name: the message does not name SOURCE_DATE_EPOCH='$value'"
-        else
-            echo "ok: $name: SOURCE_DATE_EPOCH='$value' stops the configure"
-        fi
+    listed=$(sed -n 's/.*<release version="\([^"]*\)" date="\([^"]*\)">.*/\1 \2/p' "$work/out" | paste -sd,)
+    if [ "$listed" != "$releases" ]; then
+        failed "$name: the metainfo lists '$listed', not '$releases'"
         return
     fi
-    if ! SOURCE_DATE_EPOCH=$value read_record; then
-        failed "$name: SOURCE_DATE_EPOCH='$value' stopped the record"
-    elif ! grep -qxF -- "-- TAVROLO_FILE_EPOCH=$expected" "$work/out" ||
-        ! grep -qxF -- "-- TAVROLO_RELEASE_EPOCH=$release_epoch" "$work/out" ||
-        ! grep -qxF -- "-- TAVROLO_RELEASE_DATE=2026-12-22" "$work/out"; then
-        failed "$name: SOURCE_DATE_EPOCH='$value' does not give files $expected, release 2026-12-22"
-    else
-        echo "ok: $name: files dated $expected, release still 2026-12-22"
-    fi
+    echo "ok: $name: $expected; releases $releases"
 }
-check_epoch "empty" "" $release_epoch
-check_epoch "set" 1800000000 1800000000
-check_epoch "zero" 0 0
-check_epoch "leading zeros" 0017 17
-check_epoch "negative" -5 rejected
-check_epoch "not a number" 1e9 rejected
-check_epoch "a date" 2026-12-22 rejected
-if (
-    unset SOURCE_DATE_EPOCH
-    read_record && grep -qxF -- "-- TAVROLO_FILE_EPOCH=$release_epoch" "$work/out"
-); then
-    echo "ok: unset: files dated $release_epoch"
+
+echo "--- well-formed changelogs"
+read_as "release candidate" "PACKAGE_VERSION=1.02~rc1 VERSION=1.02~rc1 PROJECT_VERSION=1.02" \
+    "1.02~rc1 2026-12-23,1.01 2026-12-22" "$(entry 1.02~rc1 unstable "$later")
+$first"
+read_as "epoch, snapshot and revision" \
+    "PACKAGE_VERSION=1:1.02+git20261223-1 VERSION=1.02+git20261223 PROJECT_VERSION=1.02" \
+    "1.02+git20261223 2026-12-23,1.01 2026-12-22" "$(entry 1:1.02+git20261223-1 unstable "$later")
+$first"
+read_as "hyphen in the upstream part" "PACKAGE_VERSION=2.0-beta-3 VERSION=2.0-beta PROJECT_VERSION=2.0" \
+    "2.0-beta 2026-12-23,1.01 2026-12-22" "$(entry 2.0-beta-3 unstable "$later")
+
+$first"
+read_as "suites, code names and their archives" "PACKAGE_VERSION=1.04 RELEASE_DATE=2026-12-25" \
+    "1.04 2026-12-25,1.03 2026-12-24,1.02 2026-12-23,1.01 2026-12-22" \
+    "$(entry 1.04 bookworm-backports "Fri, 25 Dec 2026 12:00:00 +0000")
+$(entry 1.03 "stable experimental" "Thu, 24 Dec 2026 12:00:00 +0000")
+$(entry 1.02 trixie "$later")
+$first"
+# The release date is the day in UTC, whatever the entry's own zone.
+read_as "a date east of Greenwich" "RELEASE_DATE=2026-12-23" "1.02 2026-12-23,1.01 2026-12-22" \
+    "$(entry 1.02 unstable "Thu, 24 Dec 2026 01:00:00 +1400")
+$first"
+read_as "one entry" "PACKAGE_VERSION=1.01 CONTACT=tavrolo@example.org" \
+    "1.01 2026-12-22" "$first"
+
+# SOURCE_DATE_EPOCH dates files; the release date stays the changelog's.
+SOURCE_DATE_EPOCH=0 read_as "SOURCE_DATE_EPOCH=0 in the environment" "RELEASE_DATE=2026-12-22" \
+    "1.01 2026-12-22" "$first"
+
+echo "--- the changes as metainfo items"
+printf '%s\n' "$(entry 1.02 unstable "$later" "" "  * Keys <Shift> & mouse: \"both\" hand over;
+    a second line of the same change.
+  * Another change.")
+$first" >"$changelog"
+if ! read_record; then
+    failed "changes with markup: the record stopped"
+elif ! grep -qxF '          <li>Keys &lt;Shift&gt; &amp; mouse: &quot;both&quot; hand over; a second line of the same change.</li>' "$work/out" ||
+    [ "$(grep -c '<li>' "$work/out")" -ne 3 ]; then
+    failed "changes with markup: not one escaped <li> item per change"
 else
-    failed "unset: files not dated $release_epoch"
+    echo "ok: changes with markup: one escaped <li> item per change, continuation lines joined"
 fi
 
-echo "--- a configure of the project stops"
-cp "$source_dir/CMakeLists.txt" "$work/"
-cp "$source_dir/packaging/release_record.cmake" "$source_dir/packaging/source_date_epoch.cmake" \
-    "$work/packaging/"
-printf '%s\n\n  * Next release.\n\n%s\n' "$(heading 1.02)" "$older_entry" >"$changelog"
-if cmake -S "$work" -B "$work/build" >"$work/out" 2>&1; then
-    failed "configure: a changelog without its trailer was taken"
-elif ! tr -s ' \n' ' ' <"$work/out" | grep -qF "packaging/changelog:5: the entry of line 1 has no trailer"; then
-    failed "configure: stopped without naming packaging/changelog:5"
+echo "--- what may stand around the entries"
+# A team's changelog names each member above his changes, and an editor's
+# settings may close the file; neither is a change or an entry.
+printf '%s\n' "$(entry 1.02 unstable "$later" "" "  [ Ana Example ]
+  * A change of Ana's.")
+
+$first
+
+Local variables:
+mode: debian-changelog
+End:" >"$changelog"
+if ! read_record; then
+    failed "team names and editor settings: the record stopped"
+elif [ "$(grep -c '<li>' "$work/out")" -ne 2 ] || grep -q 'Ana Example' "$work/out"; then
+    failed "team names and editor settings: not one <li> item per change, and no name"
 else
-    echo "ok: configure: stops at packaging/changelog:5"
+    echo "ok: team names and editor settings: one <li> item per change, no name among them"
+fi
+
+echo "--- a configure of the project"
+# The project reads the changelog from its own debian/, so a copy of the
+# tree gets the broken one.
+copy=$work/tree
+mkdir -p "$copy"
+cp -r "$source_dir/CMakeLists.txt" "$source_dir/packaging" "$copy/"
+mkdir "$copy/debian"
+printf '%s\n' "$(entry 1.02 UNRELEASED "$later")
+$first" >"$copy/debian/changelog"
+if cmake -S "$copy" -B "$work/build" -DTAVROLO_WITH_QT=OFF -DBUILD_TESTING=OFF >"$work/out" 2>&1; then
+    failed "configure: it took an UNRELEASED entry"
+elif ! grep -qF "debian/changelog:1: the entry is UNRELEASED" "$work/out"; then
+    failed "configure: stopped without naming debian/changelog:1"
+else
+    echo "ok: configure: stops at debian/changelog:1"
 fi
 
 [ "$failures" -eq 0 ] || {
-    echo "FAIL: $failures changelogs read wrongly"
+    echo "FAIL: $failures of the cases"
     exit 1
 }
-echo "PASS: the release record reads every changelog as it should"
+echo "PASS: every broken changelog stopped at its line, every good one read as it stands"

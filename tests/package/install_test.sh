@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tavrolo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Packs a built tree as a Debian package, installs it with apt as a user
-# would, checks what landed, opens the installed program on a virtual display
+# Installs a package build's .deb (build_package.sh's folder) with apt as a
+# user would, checks what landed, opens the installed program on a virtual display
 # and removes the package again. Whatever happens midway, the machine is left
 # without the package.
 #
-# Usage: install_test.sh BUILD_DIR APP_ID VERSION "ICON_SIZES"
+# Usage: install_test.sh PACKAGE_DIR APP_ID VERSION "ICON_SIZES"
 # Installs only when asked to, with TAVROLO_INSTALL_PACKAGE=1, as the test
 # preset package-install sets it (ctest --preset package-install), so that a
 # plain ctest run as root leaves the machine's packages alone.
@@ -15,7 +15,7 @@
 # non-empty or TAVROLO_NO_SKIP=1, these fail (tests/e2e/skip.sh).
 set -euo pipefail
 
-build_dir=$1
+package_dir=$1
 app_id=$2
 version=$3
 read -r -a icon_sizes <<<"$4"
@@ -46,7 +46,7 @@ step() { echo "--- $*"; }
 [ "$(id -u)" -eq 0 ] || skip "installing a package needs root; run as root to test the .deb"
 command -v apt-get >/dev/null && command -v dpkg-query >/dev/null ||
     skip "no apt on this machine; the .deb test needs Debian's package tools"
-for tool in cpack dpkg-deb desktop-file-validate appstreamcli man Xvfb dbus-daemon xdotool xwininfo xprop flock; do
+for tool in dpkg-deb desktop-file-validate appstreamcli man Xvfb dbus-daemon xdotool xwininfo xprop flock; do
     command -v "$tool" >/dev/null || fail "$tool is missing; scripts/install-deps.sh installs it"
 done
 
@@ -85,15 +85,12 @@ cleanup() {
 trap cleanup EXIT
 trap 'exit 1' INT TERM HUP
 
-step "building the package"
-timeout 300 cpack --config "$build_dir/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 ||
-    {
-        cat "$work/cpack.log"
-        fail "cpack failed"
-    }
-debs=("$work"/"$package"_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single ${package}_*.deb"
-deb=${debs[0]}
+deb=$package_dir/${package}_${version#*:}_$(dpkg --print-architecture).deb
+[ -f "$deb" ] || fail "the package build made no $(basename "$deb")"
+# apt reads a local package as its own unprivileged user.
+cp "$deb" "$work/"
+deb=$work/$(basename "$deb")
+chmod 644 "$deb"
 echo "$(basename "$deb"):"
 dpkg-deb --field "$deb" Package Version Depends
 

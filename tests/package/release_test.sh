@@ -1,24 +1,25 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tavrolo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Packs a built tree as a Debian package and holds it to Debian's own
-# checkers: lintian must find no error and no warning, appstreamcli no fault
-# in the metainfo, hardening-check the stack protector, PIE, read-only
-# relocations and immediate binding in the program. The files' modes must be Debian's and the
-# installed size the one dpkg counts from the files. Then checks that every
-# copy of the release's version, date and contact address agrees with the
-# latest changelog entry, read by dpkg's own parser: the CMake project, the
-# package's control fields and its changelog.gz, the metainfo, the manual
-# page, the packaged program, and the texts compiled into the program
-# (tavrolo_identity prints them).
+# Holds a package build (build_package.sh's folder: the .changes, the
+# .buildinfo, the source package and the .deb files) to Debian's own
+# checkers: lintian --pedantic must report nothing at all on the .changes,
+# source and binary; appstreamcli must find no fault in the metainfo and
+# mandoc none in the manual page; hardening-check's verdict is held line by
+# line. The files' modes must be Debian's and the installed size the one
+# dpkg counts from the files. Then checks that every copy of the release's
+# version, date and contact address agrees with debian/changelog, read by
+# dpkg's own parser: the CMake project, the package's control fields and its
+# changelog.gz, the metainfo (one release for each entry, newest first),
+# the manual page, the packaged program, and the texts compiled into the
+# program (tavrolo_identity prints them).
 #
-# Usage: release_test.sh SOURCE_DIR BUILD_DIR CMAKE_VERSION IDENTITY_PROGRAM
-# Needs no root. The release date is the changelog's whatever
-# SOURCE_DATE_EPOCH says; that dates the files only.
+# Usage: release_test.sh SOURCE_DIR PACKAGE_DIR CMAKE_VERSION IDENTITY_PROGRAM
+# Needs no root.
 set -euo pipefail
 
 source_dir=$1
-build_dir=$2
+package_dir=$2
 cmake_version=$3
 identity_program=$4
 readonly package=tavrolo
@@ -29,11 +30,11 @@ fail() {
 }
 step() { echo "--- $*"; }
 
-for tool in cpack dpkg-deb dpkg-parsechangelog lintian appstreamcli hardening-check strings; do
+for tool in dpkg-deb dpkg-parsechangelog lintian appstreamcli mandoc hardening-check strings; do
     command -v "$tool" >/dev/null || fail "$tool is missing; scripts/install-deps.sh installs it"
 done
 
-changelog=$source_dir/packaging/changelog
+changelog=$source_dir/debian/changelog
 version=$(dpkg-parsechangelog -l "$changelog" -S Version)
 # The upstream version: without the epoch and the Debian revision.
 upstream=${version#*:}
@@ -44,35 +45,73 @@ contact=$(sed -n 's/.*<\(.*\)>.*/\1/p' <<<"$maintainer")
 date=$(date -u -d "@$(dpkg-parsechangelog -l "$changelog" -S Timestamp)" +%Y-%m-%d)
 echo "changelog: version $version (upstream $upstream), $maintainer, released $date"
 
+architecture=$(dpkg --print-architecture)
+file_version=${version#*:}
+deb=$package_dir/${package}_${file_version}_$architecture.deb
+changes=$package_dir/${package}_${file_version}_$architecture.changes
+buildinfo=$package_dir/${package}_${file_version}_$architecture.buildinfo
+for file in "$deb" "$changes" "$buildinfo"; do
+    [ -f "$file" ] || fail "the package build made no $(basename "$file")"
+done
+
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-
-step "building the package"
-cpack --config "$build_dir/CPackConfig.cmake" -B "$work" >"$work/cpack.log" 2>&1 || {
-    cat "$work/cpack.log"
-    fail "cpack failed"
-}
-debs=("$work"/"$package"_*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "cpack made no single ${package}_*.deb"
-deb=${debs[0]}
 mkdir "$work/root"
 dpkg-deb -x "$deb" "$work/root"
 
-step "lintian"
-# Info and pedantic tags are shown and pass; an error or a warning fails.
+step "lintian --pedantic on $(basename "$changes")"
+# Every tag fails, down to pedantic ones; root's own notice is no tag.
 status=0
-lintian --info --display-info --pedantic --fail-on error,warning "$deb" >"$work/lintian.log" 2>&1 ||
-    status=$?
-grep -v 'running with root privileges' "$work/lintian.log" || true
-[ "$status" -eq 0 ] || fail "lintian rejects $(basename "$deb") (status $status)"
+lintian --pedantic --info --display-info --fail-on error,warning,info,pedantic "$changes" \
+    >"$work/lintian.log" 2>&1 || status=$?
+grep -v 'running with root privileges' "$work/lintian.log" >"$work/tags" || true
+cat "$work/tags"
+if [ "$status" -ne 0 ] || [ -s "$work/tags" ]; then
+    fail "lintian reports on $(basename "$changes") (status $status)"
+fi
+grep -q " $(basename "$deb")$" "$changes" || fail "$(basename "$changes") does not list $(basename "$deb")"
 
 step "hardening-check"
+# Debian 12's C library start files carry no IBT/SHSTK note, so no program
+# of this release passes for control-flow integrity; its dpkg-buildflags
+# gives no stack clash flag, and the checker finds no probe instructions
+# (it finds none in a developer build, which sets the flag, either).
+# Everything else must be "yes".
 program=$work/root/usr/games/$package
-hardening-check "$program" | tee "$work/hardening.log" || true
-for feature in "Position Independent Executable" "Stack protected" "Read-only relocations" \
-    "Immediate binding"; do
-    grep -qx " $feature: yes" "$work/hardening.log" || fail "hardening-check: no '$feature' in the program"
+status=0
+hardening-check "$program" >"$work/hardening.log" || status=$?
+cat "$work/hardening.log"
+required=(
+    " Position Independent Executable: yes"
+    " Stack protected: yes"
+    " Fortify Source functions: yes*"
+    " Read-only relocations: yes"
+    " Immediate binding: yes"
+)
+tolerated=(
+    " Stack clash protection: yes| Stack clash protection: unknown, no -fstack-clash-protection instructions found"
+    " Control flow integrity: yes| Control flow integrity: no, not found!"
+)
+[ "$(wc -l <"$work/hardening.log")" -eq $((1 + ${#required[@]} + ${#tolerated[@]})) ] ||
+    fail "hardening-check printed other lines than the seven known"
+line_number=1
+for expected in "${required[@]}" "${tolerated[@]}"; do
+    line_number=$((line_number + 1))
+    line=$(sed -n "${line_number}p" "$work/hardening.log")
+    matched=false
+    IFS='|' read -r -a choices <<<"$expected"
+    for choice in "${choices[@]}"; do
+        # shellcheck disable=SC2053 # the "yes*" of fortify is a pattern
+        [[ "$line" == $choice ]] && matched=true
+    done
+    $matched || fail "hardening-check line $line_number is '$line', not '${expected//|/' or '}'"
 done
+# The checker's status says whether every line is a plain yes.
+if grep -qv ': yes' <(tail -n +2 "$work/hardening.log"); then
+    [ "$status" -eq 1 ] || fail "hardening-check exits $status where a line is not yes"
+else
+    [ "$status" -eq 0 ] || fail "hardening-check exits $status with every line yes"
+fi
 
 step "modes and installed size"
 # Directories 0755, files 0644 or 0755, whatever the builder's umask.
@@ -94,6 +133,13 @@ appstreamcli validate --pedantic --no-net "$metainfo" | tee "$work/appstream.log
 # Pedantic hints pass; a warning or error would have failed the validation.
 grep -q '^[EW]: ' "$work/appstream.log" && fail "appstreamcli warns about $(basename "$metainfo")"
 
+step "mandoc -Tlint"
+manual=$(find "$work/root/usr/share/man" -name "$package.*.gz")
+[ -f "$manual" ] || fail "the package holds no manual page"
+zcat "$manual" >"$work/$package.6"
+lint=$(mandoc -Tlint -W all "$work/$package.6" 2>&1) || true
+[ -z "$lint" ] || fail "mandoc -Tlint: $lint"
+
 step "one version, one date, one address"
 failures=0
 agree() {
@@ -108,33 +154,38 @@ agree() {
 agree "CMake project version" "$numeric" "$cmake_version"
 agree "package version" "$version" "$(dpkg-deb --field "$deb" Version)"
 agree "package maintainer" "$maintainer" "$(dpkg-deb --field "$deb" Maintainer)"
-agree "package file name" "${package}_${version#*:}_$(dpkg-deb --field "$deb" Architecture).deb" \
-    "$(basename "$deb")"
 shipped_changelog=$work/root/usr/share/doc/$package/changelog.gz
 if zcat "$shipped_changelog" | cmp -s - "$changelog"; then
-    echo "ok: the package's changelog.gz is packaging/changelog"
+    echo "ok: the package's changelog.gz is debian/changelog"
 else
-    echo "FAIL: $shipped_changelog is not packaging/changelog"
+    echo "FAIL: $shipped_changelog is not debian/changelog"
     failures=$((failures + 1))
 fi
-release=$(grep -o '<release [^>]*>' "$metainfo")
-agree "metainfo release version" "$upstream" "$(sed -n 's/.* version="\([^"]*\)".*/\1/p' <<<"$release")"
-agree "metainfo release date" "$date" "$(sed -n 's/.* date="\([^"]*\)".*/\1/p' <<<"$release")"
+# Every entry a release, newest first: "VERSION DATE CHANGES" a line.
+dpkg-parsechangelog -l "$changelog" --all --format rfc822 |
+    awk -F': ' '/^Version: /{ v = $2 } /^Timestamp: /{ t = $2 } /^Changes:/{ n = 0; c = 1; next }
+        c && /^ +\* /{ n++ } c && !/^ /{ c = 0 } /^$/{ if (v != "") print v, t, n; v = "" }
+        END { if (v != "") print v, t, n }' |
+    while read -r entry_version timestamp items; do
+        entry_upstream=${entry_version#*:}
+        [ "$entry_upstream" = "${entry_upstream%-*}" ] || entry_upstream=${entry_upstream%-*}
+        echo "$entry_upstream $(date -u -d "@$timestamp" +%Y-%m-%d) $items"
+    done >"$work/entries"
+awk '/<release /{ match($0, /version="[^"]*"/); v = substr($0, RSTART + 9, RLENGTH - 10)
+        match($0, /date="[^"]*"/); d = substr($0, RSTART + 6, RLENGTH - 7); n = 0 }
+    /<li>/{ n++ } /<\/release>/{ print v, d, n }' "$metainfo" >"$work/releases"
+agree "metainfo releases (version date changes), one per changelog entry, newest first" \
+    "$(paste -sd, "$work/entries")" "$(paste -sd, "$work/releases")"
 agree "metainfo contact" "$contact" "$(sed -n 's|.*<update_contact>\(.*\)</update_contact>.*|\1|p' "$metainfo")"
-manual=$(find "$work/root/usr/share/man" -name "$package.*.gz")
-[ -f "$manual" ] || fail "the package holds no manual page"
 # .TH TAVROLO 6 "DATE" "Tavrolo VERSION" ...
-heading=$(zcat "$manual" | grep '^\.TH ')
+heading=$(grep '^\.TH ' "$work/$package.6")
 agree "manual page date" "$date" "$(cut -d'"' -f2 <<<"$heading")"
 agree "manual page version" "Tavrolo $upstream" "$(cut -d'"' -f4 <<<"$heading")"
-changes=$(dpkg-parsechangelog -l "$changelog" -S Changes | grep -c '^ *\* ')
-agree "metainfo release notes, one per change" "$changes" \
-    "$(sed -n '/<release /,/<\/release>/p' "$metainfo" | grep -c '<li>')"
 # The bug address, in a section of its own.
 agree "manual page bug address" "$contact" \
-    "$(zcat "$manual" | sed -n '/^\.SH REPORTING BUGS/,/^\.SH [^R]/s/^\.MT //p')"
+    "$(sed -n '/^\.SH REPORTING BUGS/,/^\.SH [^R]/s/^\.MT //p' "$work/$package.6")"
 # The program in the package carries its version as one string of its own.
-program_strings=$(strings -a "$work/root/usr/games/$package")
+program_strings=$(strings -a "$program")
 if grep -qxF "$upstream" <<<"$program_strings"; then
     echo "ok: the packaged program holds the string $upstream"
 else
@@ -147,4 +198,4 @@ agree "the program's contact address" "$contact" "$(sed -n 's/^contact=//p' <<<"
 agree "the window caption" "Tavrolo - $contact" "$(sed -n 's/^caption=//p' <<<"$identity")"
 
 [ "$failures" -eq 0 ] || fail "$failures copies disagree with the changelog"
-echo "PASS: $(basename "$deb") passes lintian and appstreamcli and names one release"
+echo "PASS: $(basename "$changes") passes lintian, appstreamcli and mandoc and names one release"

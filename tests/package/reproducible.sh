@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tavrolo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the release package twice from the tree at hand, each time from
-# nothing, on two builders that differ wherever a build can pick up its
-# surroundings, and checks that the two .deb files are the same bytes:
+# Builds the package twice from the tree at hand with dpkg-buildpackage
+# (build_package.sh), each time from nothing, on two builders that differ
+# wherever a build can pick up its surroundings, and checks that the two
+# .deb files are the same bytes:
 #
 #                      first build           second build
-#   build folder       WORK_DIR/first        a longer one, on tmpfs (/dev/shm)
+#   build folder       WORK_DIR/first        a longer one on tmpfs (/dev/shm),
+#                                            with a space and an "ü" in it
 #   filesystem         the tree's            tmpfs
 #   umask              0022                  0002
 #   TZ                 UTC                   Pacific/Kiritimati (UTC+14)
@@ -15,7 +17,8 @@
 #   SOURCE_DATE_EPOCH  unset                 empty
 #
 # Each package must pass lintian (no error or warning). When they differ,
-# diffoscope (Debian package diffoscope-minimal) shows where. Only what the package holds is built: tests and benchmarks are off.
+# diffoscope (Debian package diffoscope-minimal) shows where. The package's
+# own test run is left out (nocheck), as it makes nothing that is packaged.
 #
 # Usage: tests/package/reproducible.sh [WORK_DIR]
 # WORK_DIR (default build/reproducible) is emptied first.
@@ -29,7 +32,7 @@ fail() {
     echo "FAIL: $*"
     exit 1
 }
-for tool in cmake cpack localedef lintian; do
+for tool in dpkg-buildpackage localedef lintian; do
     command -v "$tool" >/dev/null || fail "$tool is missing; scripts/install-deps.sh installs it"
 done
 [ "$(stat -f -c %T /dev/shm 2>/dev/null)" = tmpfs ] || fail "/dev/shm is no tmpfs here"
@@ -44,33 +47,31 @@ trap 'rm -rf "$shm"' EXIT
 localedef -i de_DE -f UTF-8 "$shm/de_DE.UTF-8" ||
     fail "localedef could not make de_DE.UTF-8; scripts/install-deps.sh installs locales"
 
-# build NAME FOLDER UMASK JOBS ENVIRONMENT...: one build and pack, in a
+# build NAME FOLDER UMASK JOBS ENVIRONMENT...: one package build, in a
 # subshell so that the umask and the environment stay with it.
 debs=()
 build() {
     local name=$1 folder=$2 mask=$3 build_jobs=$4
     shift 4
     echo "--- $name build in $folder: umask $mask, $build_jobs jobs, $*"
+    local started=$SECONDS
     (
         umask "$mask"
-        # shellcheck disable=SC2016 # the inner shell expands $0, $1 and $2
-        env "$@" sh -c '
-            cmake --preset release -S "$0" -B "$1" -DBUILD_TESTING=OFF -DTAVROLO_BENCH=OFF &&
-            cmake --build "$1" -j "$2" &&
-            cpack --config "$1/CPackConfig.cmake" -B "$1/package"' \
-            "$root" "$folder" "$build_jobs" >"$work/$name.log" 2>&1
+        env "$@" DEB_BUILD_OPTIONS="nocheck parallel=$build_jobs" \
+            "$root/tests/package/build_package.sh" "$root" "$folder" -b -us -uc >"$work/$name.log" 2>&1
     ) || {
         cat "$work/$name.log"
         fail "the $name build did not make a package"
     }
-    local deb=("$folder/package"/tavrolo_*.deb)
+    echo "$name build: $((SECONDS - started)) s"
+    local deb=("$folder"/tavrolo_*.deb)
     [ -f "${deb[0]}" ] || fail "the $name build made no tavrolo_*.deb"
     debs+=("${deb[0]}")
 }
 
 build first "$work/first" 0022 "$jobs" \
     -u SOURCE_DATE_EPOCH TZ=UTC LC_ALL=C.UTF-8
-build second "$shm/builders/second/a-build-folder-of-another-length" 0002 1 \
+build second "$shm/builders/second/ein Bau-Ordner für Tavrolo" 0002 1 \
     SOURCE_DATE_EPOCH= TZ=$far_zone LOCPATH="$shm" LC_ALL=de_DE.UTF-8
 
 # Each builder's package must pass lintian on its own, whatever the other's.
