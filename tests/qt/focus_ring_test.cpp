@@ -212,28 +212,34 @@ private slots:
         QCOMPARE(c().TnT1(2).Text(), std::string("57"));
     }
 
-    // The tick boxes lie at the check boxes' left edges: the ring passes
-    // outside them, and a click on a tick box still ticks it.
-    void theRingLeavesTheTickBoxesClear() {
+    // The tick boxes lie at the check boxes' left edges, as designed, and the
+    // ring passes over their outer pixels while the box holds the focus: a
+    // focused box still shows whether it is ticked, and a click on its tick
+    // box still ticks it.
+    void aFocusedCheckBoxStillShowsItsTick() {
         for (toolkit::CheckBox* box : {&c().CkSwap, &c().CkLimit}) {
             auto& check = *w().Widget<QCheckBox>(*box);
-            const QImage designed = qt_testing::OnScreen(w(), check);
             check.setFocus(Qt::TabFocusReason);
             qt_testing::Settle();
-            const std::optional<Ring> ring =
-                FindRing(check, designed, qt_testing::OnScreen(w(), check));
-            QVERIFY(ring);
             QStyleOptionButton option;
             option.initFrom(&check);
             const QRect tick =
                 check.style()->subElementRect(QStyle::SE_CheckBoxIndicator, &option, &check);
-            const int clear = ring->depth + kPerimeter;
-            QVERIFY2(check.rect().adjusted(clear, clear, -clear, -clear).contains(tick),
-                     qPrintable(QString::fromStdString(box->Name()) + ": the tick box at " +
-                                Describe(tick.topLeft()) + " lies under the ring"));
+            const QImage before = qt_testing::OnScreen(w(), check).copy(tick);
             const int value = box->Value();
             QTest::mouseClick(&check, Qt::LeftButton, {}, tick.center());
+            qt_testing::Settle();
             QCOMPARE(box->Value(), 1 - value);
+            QVERIFY(check.hasFocus());
+            const QImage after = qt_testing::OnScreen(w(), check).copy(tick);
+            const QRect inner =
+                QRect(QPoint(0, 0), tick.size())
+                    .adjusted(kPerimeter + 1, kPerimeter + 1, -kPerimeter - 1, -kPerimeter - 1);
+            QVERIFY2(after.copy(inner) != before.copy(inner),
+                     qPrintable(QString::fromStdString(box->Name()) +
+                                ": the tick does not show inside the ring"));
+            QTest::mouseClick(&check, Qt::LeftButton, {}, tick.center());
+            QCOMPARE(box->Value(), value);
         }
     }
 

@@ -140,7 +140,7 @@ void ShowValue(const CheckBox& box, QCheckBox& check) {
 // tall check boxes expect.
 void ShowCaption(const CheckBox& box, QCheckBox& check) {
     const int indicator =
-        kCheckBoxInset + check.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &check) +
+        check.style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, &check) +
         check.style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, &check);
     const QString caption = ToQString(box.Caption());
     const QString text = WrapToWidth(caption, check.fontMetrics(), check.width() - indicator);
@@ -215,7 +215,6 @@ QWidget* CreateCommandButton(CommandButton& button, QWidget& parent) {
 
 QWidget* CreateCheckBox(CheckBox& box, QWidget& parent) {
     auto* check = new FocusRinged<QCheckBox>(&parent);
-    check->setStyle(&CheckBoxStyle());
     QObject::connect(check, &QCheckBox::clicked, check, [&box, check] {
         Guarded(box, "click", [&box] { box.UserClick(); });
         ShowValue(box, *check);

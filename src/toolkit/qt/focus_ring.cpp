@@ -3,7 +3,6 @@
 #include "toolkit/qt/focus_ring.h"
 
 #include <QApplication>
-#include <QProxyStyle>
 #include <QRegion>
 #include <QStyle>
 #include <QStyleOption>
@@ -34,59 +33,7 @@ void FillOutline(QPainter& painter, const QRect& area, int width, const QColor& 
     }
 }
 
-// The check box is drawn, and its parts are placed, as though it began
-// kCheckBoxInset pixels further right. Qt's styles paint a check box from
-// its option's rectangle, not through the proxy's idea of its parts.
-class CheckBoxClearOfRing final : public QProxyStyle {
-public:
-    void drawControl(ControlElement element, const QStyleOption* option, QPainter* painter,
-                     const QWidget* widget) const override {
-        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
-        if (element != CE_CheckBox || button == nullptr) {
-            QProxyStyle::drawControl(element, option, painter, widget);
-            return;
-        }
-        const QStyleOptionButton inset = Inset(*button);
-        QProxyStyle::drawControl(element, &inset, painter, widget);
-    }
-
-    QRect subElementRect(SubElement element, const QStyleOption* option,
-                         const QWidget* widget) const override {
-        const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
-        switch (element) {
-            case SE_CheckBoxIndicator:
-            case SE_CheckBoxContents:
-            case SE_CheckBoxFocusRect:
-            case SE_CheckBoxClickRect:
-                if (button != nullptr) {
-                    const QStyleOptionButton inset = Inset(*button);
-                    return QProxyStyle::subElementRect(element, &inset, widget);
-                }
-                break;
-            default:
-                break;
-        }
-        return QProxyStyle::subElementRect(element, option, widget);
-    }
-
-private:
-    static QStyleOptionButton Inset(const QStyleOptionButton& button) {
-        QStyleOptionButton inset = button;
-        inset.rect.setLeft(inset.rect.left() + kCheckBoxInset);
-        return inset;
-    }
-};
-
 }  // namespace
-
-QStyle& CheckBoxStyle() {
-    static QStyle* const style = [] {
-        auto* made = new CheckBoxClearOfRing;
-        made->setParent(qApp);
-        return made;
-    }();
-    return *style;
-}
 
 void PaintFocusRing(QPainter& painter, const QRect& inside, const QColor& background) {
     const bool light = Luminance(background) > kEqualContrast;

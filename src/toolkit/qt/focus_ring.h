@@ -27,14 +27,6 @@ namespace tavrolo::toolkit::qt {
 inline constexpr int kFocusRingWidth = 2;
 void PaintFocusRing(QPainter& painter, const QRect& inside, const QColor& background);
 
-// A check box's tick box lies at its left edge, where the ring would cover
-// it. The check boxes take this style, the application's own but for their
-// tick box and caption, which stand kCheckBoxInset pixels in from the left,
-// clear of the ring, with or without the focus. It lives as long as the
-// application object.
-inline constexpr int kCheckBoxInset = kFocusRingWidth + 1;
-QStyle& CheckBoxStyle();
-
 // How wide the border of each standard widget that takes the focus is: its
 // focus ring lies inside it.
 int BorderWidth(const QLineEdit& edit);
