@@ -116,6 +116,27 @@ class Xvfb:
         stop(self.proc)
 
 
+class SessionBus:
+    """A private session bus, as a desktop gives the program one. The
+    caller's own bus may hold a running clock, which a measured start would
+    hand over to and then end."""
+
+    def __init__(self):
+        read_end, write_end = os.pipe()
+        self.proc = subprocess.Popen(
+            ["dbus-daemon", "--session", "--nofork", "--nopidfile",
+             f"--print-address={write_end}"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_end)
+        with os.fdopen(read_end) as r:
+            self.address = r.readline().strip()
+        if not self.address:
+            raise RuntimeError("dbus-daemon did not start")
+
+    def close(self):
+        stop(self.proc)
+
+
 class MapWatcher:
     """Stamps, on arrival, each MapNotify of a top-level window."""
 
@@ -313,9 +334,11 @@ class Run:
 
 def measure_once(binary, seconds, settle, check_click, focus, startup_only):
     server = Xvfb()
+    bus = SessionBus()
     watcher = MapWatcher(server.display)
     snap = Snapshot(server.display)
-    env = dict(os.environ, DISPLAY=server.display, QT_QPA_PLATFORM="xcb")
+    env = dict(os.environ, DISPLAY=server.display, QT_QPA_PLATFORM="xcb",
+               DBUS_SESSION_BUS_ADDRESS=bus.address)
     env.pop("WAYLAND_DISPLAY", None)
     proc = None
     nan = float("nan")
@@ -362,6 +385,7 @@ def measure_once(binary, seconds, settle, check_click, focus, startup_only):
             stop(proc)
         snap.close()
         watcher.close()
+        bus.close()
         server.close()
 
 
