@@ -91,7 +91,7 @@ public:
     explicit Timer(std::string name) : Control(Kind::Timer, std::move(name)) {}
 
     int Interval() const { return interval_; }
-    void SetInterval(int milliseconds) { interval_ = milliseconds; }
+    void SetInterval(int milliseconds) { Assign(interval_, milliseconds, Property::Interval); }
 
     void OnTimer(std::function<void()> handler) { onTimer_ = std::move(handler); }
     void Fire();
@@ -160,9 +160,11 @@ public:
     void SetForeColor(Color color) { Assign(foreColor_, color, Property::ForeColor); }
 
     Alignment TextAlignment() const { return alignment_; }
-    void SetTextAlignment(Alignment alignment) { alignment_ = alignment; }
+    void SetTextAlignment(Alignment alignment) {
+        Assign(alignment_, alignment, Property::TextAlignment);
+    }
     BorderStyle Border() const { return border_; }
-    void SetBorder(BorderStyle border) { border_ = border; }
+    void SetBorder(BorderStyle border) { Assign(border_, border, Property::Border); }
 
     // The selected part of the text: `length` characters from `start`.
     int SelectionStart() const { return selStart_; }
@@ -211,10 +213,12 @@ public:
     }
 
     Alignment TextAlignment() const { return alignment_; }
-    void SetTextAlignment(Alignment alignment) { alignment_ = alignment; }
+    void SetTextAlignment(Alignment alignment) {
+        Assign(alignment_, alignment, Property::TextAlignment);
+    }
     // The label sizes itself to its text.
     bool AutoSize() const { return autoSize_; }
-    void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
+    void SetAutoSize(bool autoSize) { Assign(autoSize_, autoSize, Property::AutoSize); }
 
 private:
     std::string caption_;

@@ -16,9 +16,6 @@ namespace tavrolo::toolkit::qt {
 // widget at once. The user's input on the widget goes to the model's input
 // entry points, through the backing's guard. Shapes and lines have no
 // widget of their own: their picture box paints them.
-//
-// A font, tooltip or accessible name is taken once, here: the model does not
-// announce them.
 QWidget* CreateTextBox(TextBox& box, QWidget& parent);
 QWidget* CreateCommandButton(CommandButton& button, QWidget& parent);
 QWidget* CreateCheckBox(CheckBox& box, QWidget& parent);

@@ -181,7 +181,9 @@ void WindowBacking::BuildTimer(Timer& timer) {
                      [&timer] { Guarded(timer, "timer", [&timer] { timer.Fire(); }); });
     timers_.emplace_back(&timer, qtimer);
     timer.SetObserver([this, &timer, qtimer](Property property) {
-        if (property == Property::Enabled && shown_) {
+        // A new period takes effect at once, as the timer is armed again.
+        const bool armed = property == Property::Enabled || property == Property::Interval;
+        if (armed && shown_) {
             StartTimer(timer, *qtimer);
         }
     });
