@@ -75,6 +75,8 @@ void SetRoleColor(QWidget& widget, QPalette::ColorRole role, Color color) {
     widget.setPalette(palette);
 }
 
+}  // namespace
+
 // A control without a font of its own shows its container's.
 void ShowFont(const Font& font, QWidget& widget) {
     if (font.pointSize > 0) {
@@ -87,7 +89,31 @@ void ShowFont(const Font& font, QWidget& widget) {
     }
 }
 
+void ShowWidgetTexts(const Control& control, QWidget& widget, Property property) {
+    switch (property) {
+        case Property::Font:
+            ShowFont(control.GetFont(), widget);
+            break;
+        case Property::ToolTip:
+            if (widget.toolTip() != ToQString(control.ToolTipText())) {
+                widget.setToolTip(ToQString(control.ToolTipText()));
+            }
+            break;
+        case Property::AccessibleName:
+            // Without a name of its own, a widget is named by its caption.
+            if (widget.accessibleName() != ToQString(control.AccessibleName())) {
+                widget.setAccessibleName(ToQString(control.AccessibleName()));
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+namespace {
+
 void ApplyCommon(const Control& control, QWidget& widget, Property property) {
+    ShowWidgetTexts(control, widget, property);
     switch (property) {
         case Property::Place:
             SetGeometry(widget, PlaceInParent(control));
@@ -104,20 +130,6 @@ void ApplyCommon(const Control& control, QWidget& widget, Property property) {
             break;
         case Property::Focus:
             widget.setFocus(Qt::OtherFocusReason);
-            break;
-        case Property::Font:
-            ShowFont(control.GetFont(), widget);
-            break;
-        case Property::ToolTip:
-            if (widget.toolTip() != ToQString(control.ToolTipText())) {
-                widget.setToolTip(ToQString(control.ToolTipText()));
-            }
-            break;
-        case Property::AccessibleName:
-            // Without a name of its own, a widget is named by its caption.
-            if (widget.accessibleName() != ToQString(control.AccessibleName())) {
-                widget.setAccessibleName(ToQString(control.AccessibleName()));
-            }
             break;
         default:
             break;

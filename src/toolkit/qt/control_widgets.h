@@ -23,6 +23,10 @@ QWidget* CreateFrame(Frame& frame, QWidget& parent);
 QWidget* CreateLabel(Label& label, QWidget& parent);
 QWidget* CreatePictureBox(PictureBox& box, QWidget& parent);
 
+// Shows on `widget` what every kind of control has alike: its font, its
+// tooltip and its accessible name, when `property` is one of them.
+void ShowWidgetTexts(const Control& control, QWidget& widget, Property property);
+
 // Stops `control` telling its widget of changes.
 void ReleaseControlWidget(Control& control);
 

@@ -31,7 +31,8 @@ WindowBacking::WindowBacking(Window& window) : window_(window), top_(std::make_u
     top_->setObjectName(ToQString(window_.QualifiedName()));
     top_->setWindowFlags(kFixedWindow);
     top_->setAutoFillBackground(true);
-    for (Property property : {Property::Place, Property::Caption, Property::BackColor}) {
+    for (Property property : {Property::Font, Property::Place, Property::Caption,
+                              Property::BackColor, Property::ToolTip, Property::AccessibleName}) {
         ApplyWindow(property);
     }
     window_.SetObserver([this](Property property) { ApplyWindow(property); });
@@ -67,6 +68,7 @@ QWidget* WindowBacking::WidgetOf(const Control& control) const {
 }
 
 void WindowBacking::ApplyWindow(Property property) {
+    ShowWidgetTexts(window_, *top_, property);
     switch (property) {
         case Property::Place: {
             // The window's place is that of its client area, which has a fixed size.
