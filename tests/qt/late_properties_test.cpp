@@ -84,11 +84,14 @@ private slots:
             {"window's tooltip", [](CTimersControls& c) -> toolkit::Control& { return c.CTimers; },
              [](CTimersControls& c) { c.CTimers.SetToolTipText("A chess clock"); },
              [](QWidget& widget) { return QVariant(widget.toolTip()); }, QString("A chess clock")},
-            {"check box's accessible name",
-             [](CTimersControls& c) -> toolkit::Control& { return c.CkSwap; },
-             [](CTimersControls& c) { c.CkSwap.SetAccessibleName("Sides swapped"); },
+            // A check box without a name of its own is named by its caption,
+            // not by the lines it is wrapped into.
+            {"check box's accessible name, cleared",
+             [](CTimersControls& c) -> toolkit::Control& { return c.CkLimit; },
+             [](CTimersControls& c) { c.CkLimit.SetAccessibleName(""); },
              [](QWidget& widget) { return QVariant(SpokenName(widget)); },
-             QString("Sides swapped")},
+             QString("Activate Countdown"),
+             [](CTimersControls& c) { c.CkLimit.SetAccessibleName("Limits"); }},
             {"text box's alignment", [](CTimersControls& c) -> toolkit::Control& { return c.WLim; },
              [](CTimersControls& c) { c.WLim.SetTextAlignment(Alignment::Left); },
              [](QWidget& widget) {
