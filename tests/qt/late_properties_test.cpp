@@ -74,6 +74,11 @@ private slots:
                  c.WLim.SetFont({"Courier New", 27, false});
              },
              [](QWidget& widget) { return QVariant(widget.font().pixelSize()); }, 36},
+            // Without a font of its own, a button shows its window's.
+            {"font, cleared", [](CTimersControls& c) -> toolkit::Control& { return c.CbAvvia; },
+             [](CTimersControls& c) { c.CbAvvia.SetFont({}); },
+             [](QWidget& widget) { return QVariant(widget.font() == widget.window()->font()); },
+             true},
             {"tooltip", [](CTimersControls& c) -> toolkit::Control& { return c.CbAvvia; },
              [](CTimersControls& c) { c.CbAvvia.SetToolTipText("Starts the game"); },
              [](QWidget& widget) { return QVariant(widget.toolTip()); },

@@ -75,8 +75,6 @@ void SetRoleColor(QWidget& widget, QPalette::ColorRole role, Color color) {
     widget.setPalette(palette);
 }
 
-}  // namespace
-
 // A control without a font of its own shows its container's.
 void ShowFont(const Font& font, QWidget& widget) {
     if (font.pointSize > 0) {
@@ -88,6 +86,8 @@ void ShowFont(const Font& font, QWidget& widget) {
         widget.setFont(QFont());
     }
 }
+
+}  // namespace
 
 void ShowWidgetTexts(const Control& control, QWidget& widget, Property property) {
     switch (property) {
