@@ -97,7 +97,8 @@ private:
 };
 
 // A periodic timer. The backing calls Fire() every Interval() milliseconds
-// while it is enabled; tests call it by hand.
+// while it is enabled, and a new interval takes effect at once, as the
+// backing arms its timer again; tests call it by hand.
 class Timer final : public Control {
 public:
     explicit Timer(std::string name) : Control(Kind::Timer, std::move(name)) {}
