@@ -9,6 +9,7 @@
 #include "clock/window_variables.h"
 #include "toolkit/time_of_day.h"
 #include "window/ctimers_controls.h"
+#include "window/shift_tap.h"
 
 namespace tavrolo {
 
@@ -38,6 +39,7 @@ private:
     std::unique_ptr<window::CTimersControls> c_;
     clock::WindowVariables v_;
     clock::GameClock clock_;
+    window::ShiftTap shiftTap_;
 };
 
 }  // namespace tavrolo

@@ -3,6 +3,7 @@
 #include "toolkit/control.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "toolkit/controls.h"
 
@@ -38,6 +39,17 @@ void Control::Move(float left, float top, std::optional<float> width, std::optio
     width_ = newWidth;
     height_ = newHeight;
     Notify(Property::Place);
+}
+
+void Control::SetTabIndex(int tabIndex) {
+    if (tabIndex == tabIndex_) {
+        return;
+    }
+    if (observer_) {
+        throw std::logic_error(QualifiedName() +
+                               ": the tab order is fixed once the window is built");
+    }
+    tabIndex_ = tabIndex;
 }
 
 void Control::SetFocus() {

@@ -28,6 +28,13 @@ enum class Property {
     Graphics,   // a shape or line inside a picture box, or their order
     Focus,      // the program asked for the keyboard focus to move here
     Selection,  // a text box's selected text
+    Font,
+    ToolTip,
+    AccessibleName,
+    Interval,       // a timer's period
+    TextAlignment,  // a text box's or a label's
+    Border,         // a text box's or a picture box's border style
+    AutoSize,       // a label sizing itself to its text
 };
 
 // What a screen reader is told of a control, beyond its kind.
@@ -61,6 +68,8 @@ struct Font {
     std::string name;
     float pointSize = 0;
     bool bold = false;
+
+    friend bool operator==(const Font&, const Font&) = default;
 };
 
 enum class Alignment { Left, Center };
@@ -133,20 +142,24 @@ public:
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled) { Assign(enabled_, enabled, Property::Enabled); }
 
-    // Place in the keyboard focus order; -1 for controls that never take focus.
+    // Place in the keyboard focus order; -1 for controls that never take
+    // focus. Fixed by the design: the backing orders the widgets once, so
+    // setting it once the control is backed throws std::logic_error.
     int TabIndex() const { return tabIndex_; }
-    void SetTabIndex(int tabIndex) { tabIndex_ = tabIndex; }
+    void SetTabIndex(int tabIndex);
 
     const Font& GetFont() const { return font_; }
-    void SetFont(Font font) { font_ = std::move(font); }
+    void SetFont(Font font) { Assign(font_, std::move(font), Property::Font); }
 
     const std::string& ToolTipText() const { return toolTip_; }
-    void SetToolTipText(std::string text) { toolTip_ = std::move(text); }
+    void SetToolTipText(std::string text) { Assign(toolTip_, std::move(text), Property::ToolTip); }
 
     // What a screen reader calls the control. Empty for a control that its
     // caption names, so that the name follows the caption ("Start", "End").
     const std::string& AccessibleName() const { return accessibleName_; }
-    void SetAccessibleName(std::string name) { accessibleName_ = std::move(name); }
+    void SetAccessibleName(std::string name) {
+        Assign(accessibleName_, std::move(name), Property::AccessibleName);
+    }
     // For a control whose state changes too often to be told at each change
     // (a readout rewritten by every tick): what a screen reader is told,
     // worked out each time it asks, so that the changes themselves cost

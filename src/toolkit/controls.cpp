@@ -23,13 +23,6 @@ void Window::ShowMessage(std::string text) {
     }
 }
 
-void Window::UserKeyRelease(Key key, bool autoRepeat) {
-    const std::optional<Key> tapped = shiftTap_.KeyRelease(key, autoRepeat);
-    if (tapped && onShiftTap_) {
-        onShiftTap_(*tapped);
-    }
-}
-
 void Timer::Fire() {
     // A timer event is never re-entered: a firing that arrives while the
     // handler still runs is dropped, which the clock tolerates.

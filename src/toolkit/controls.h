@@ -10,7 +10,7 @@
 
 #include "toolkit/color.h"
 #include "toolkit/control.h"
-#include "toolkit/shift_tap.h"
+#include "toolkit/keys.h"
 
 namespace tavrolo::toolkit {
 
@@ -42,16 +42,19 @@ public:
     void SetFocusedControl(Control* control) { focused_ = control; }
 
     // Keyboard and mouse input anywhere in the window, wherever the focus
-    // is, as far as telling a lone tap of a Shift key needs it. The backing
-    // reports every key press and release (with the platform's auto-repeat
-    // flag), every mouse button pressed or released on the window, and the
-    // window losing the keyboard.
-    void UserKeyPress(Key key, bool autoRepeat) { shiftTap_.KeyPress(key, autoRepeat); }
-    void UserKeyRelease(Key key, bool autoRepeat);
-    void UserMouseButton() { shiftTap_.MouseButton(); }
-    void UserKeyboardLost() { shiftTap_.Interrupted(); }
-    // A lone tap of the left or the right Shift key.
-    void OnShiftTap(std::function<void(Key)> handler) { onShiftTap_ = std::move(handler); }
+    // is. The backing reports every key press and release (with the
+    // platform's auto-repeat flag), every mouse button pressed or released
+    // on the window, and the window losing the keyboard; each raises its
+    // handler, and what the keys mean is the handlers' to decide.
+    using KeyHandler = std::function<void(Key key, bool autoRepeat)>;
+    void OnKeyPress(KeyHandler handler) { onKeyPress_ = std::move(handler); }
+    void OnKeyRelease(KeyHandler handler) { onKeyRelease_ = std::move(handler); }
+    void OnMouseButton(std::function<void()> handler) { onMouseButton_ = std::move(handler); }
+    void OnKeyboardLost(std::function<void()> handler) { onKeyboardLost_ = std::move(handler); }
+    void UserKeyPress(Key key, bool autoRepeat) { Raise(onKeyPress_, key, autoRepeat); }
+    void UserKeyRelease(Key key, bool autoRepeat) { Raise(onKeyRelease_, key, autoRepeat); }
+    void UserMouseButton() { Raise(onMouseButton_); }
+    void UserKeyboardLost() { Raise(onKeyboardLost_); }
 
     // Tells the user something. The message is shown without holding up the
     // handler that asks for it: the handler runs to its end, the user reads
@@ -72,6 +75,13 @@ public:
     }
 
 private:
+    template <typename Handler, typename... Args>
+    static void Raise(const Handler& handler, Args... args) {
+        if (handler) {
+            handler(args...);
+        }
+    }
+
     Control* focused_ = nullptr;
     std::vector<std::string> messages_;
     std::function<void(const std::string&)> onMessage_;
@@ -80,18 +90,21 @@ private:
     Color backColor_ = colors::kSystemButtonFace;
     std::function<void()> onInitialize_;
     bool initialized_ = false;
-    ShiftTap shiftTap_;
-    std::function<void(Key)> onShiftTap_;
+    KeyHandler onKeyPress_;
+    KeyHandler onKeyRelease_;
+    std::function<void()> onMouseButton_;
+    std::function<void()> onKeyboardLost_;
 };
 
 // A periodic timer. The backing calls Fire() every Interval() milliseconds
-// while it is enabled; tests call it by hand.
+// while it is enabled, and a new interval takes effect at once, as the
+// backing arms its timer again; tests call it by hand.
 class Timer final : public Control {
 public:
     explicit Timer(std::string name) : Control(Kind::Timer, std::move(name)) {}
 
     int Interval() const { return interval_; }
-    void SetInterval(int milliseconds) { interval_ = milliseconds; }
+    void SetInterval(int milliseconds) { Assign(interval_, milliseconds, Property::Interval); }
 
     void OnTimer(std::function<void()> handler) { onTimer_ = std::move(handler); }
     void Fire();
@@ -160,9 +173,11 @@ public:
     void SetForeColor(Color color) { Assign(foreColor_, color, Property::ForeColor); }
 
     Alignment TextAlignment() const { return alignment_; }
-    void SetTextAlignment(Alignment alignment) { alignment_ = alignment; }
+    void SetTextAlignment(Alignment alignment) {
+        Assign(alignment_, alignment, Property::TextAlignment);
+    }
     BorderStyle Border() const { return border_; }
-    void SetBorder(BorderStyle border) { border_ = border; }
+    void SetBorder(BorderStyle border) { Assign(border_, border, Property::Border); }
 
     // The selected part of the text: `length` characters from `start`.
     int SelectionStart() const { return selStart_; }
@@ -211,10 +226,12 @@ public:
     }
 
     Alignment TextAlignment() const { return alignment_; }
-    void SetTextAlignment(Alignment alignment) { alignment_ = alignment; }
+    void SetTextAlignment(Alignment alignment) {
+        Assign(alignment_, alignment, Property::TextAlignment);
+    }
     // The label sizes itself to its text.
     bool AutoSize() const { return autoSize_; }
-    void SetAutoSize(bool autoSize) { autoSize_ = autoSize; }
+    void SetAutoSize(bool autoSize) { Assign(autoSize_, autoSize, Property::AutoSize); }
 
 private:
     std::string caption_;

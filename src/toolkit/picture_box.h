@@ -30,7 +30,7 @@ public:
     void SetBackColor(Color color) { Assign(backColor_, color, Property::BackColor); }
 
     BorderStyle Border() const { return border_; }
-    void SetBorder(BorderStyle border) { border_ = border; }
+    void SetBorder(BorderStyle border) { Assign(border_, border, Property::Border); }
 
     // The inner area in twips: the box less its border.
     float InnerWidthTwips() const;
@@ -153,13 +153,13 @@ public:
 
     // Which shape it is; GetKind() tells the kind of control, Kind::Shape.
     ShapeKind GetShapeKind() const { return shapeKind_; }
-    void SetShapeKind(ShapeKind kind) { shapeKind_ = kind; }
+    void SetShapeKind(ShapeKind kind) { Assign(shapeKind_, kind, Property::Graphics); }
 
     Color FillColor() const { return fillColor_; }
     void SetFillColor(Color color) { Assign(fillColor_, color, Property::BackColor); }
     // Solid or transparent fill.
     bool FillSolid() const { return fillSolid_; }
-    void SetFillSolid(bool solid) { fillSolid_ = solid; }
+    void SetFillSolid(bool solid) { Assign(fillSolid_, solid, Property::Graphics); }
 
     void Rescale(const Scale& from, const Scale& to) override;
 

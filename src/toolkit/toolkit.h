@@ -7,6 +7,7 @@
 #include "toolkit/control.h"
 #include "toolkit/control_array.h"
 #include "toolkit/controls.h"
+#include "toolkit/keys.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/services.h"
 #include "toolkit/time_of_day.h"

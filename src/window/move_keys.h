@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "toolkit/shift_tap.h"
+#include "toolkit/keys.h"
 #include "window/player.h"
 
 namespace tavrolo::window {

@@ -17,6 +17,7 @@
 #include "toolkit/qt/guard.h"
 #include "toolkit/qt/window_backing.h"
 #include "toolkit/toolkit.h"
+#include "window/shift_tap.h"
 
 namespace tavrolo::toolkit::qt {
 namespace {
@@ -64,6 +65,8 @@ private:
 // A window with one control of each kind that takes input, an element of
 // a control array among them, and a timer that fires every 10 ms.
 struct FaultWindow {
+    // The clock's rule for Shift taps, heard on this window.
+    window::ShiftTap shiftTap;
     Window window{"Faulty"};
     CommandButton button{"Button"};
     CheckBox check{"Check"};
@@ -196,7 +199,7 @@ private:
                     [fault](std::int16_t&, std::int16_t, float, float) { fault(); });
                 break;
             case Input::ShiftTap:
-                model_->window.OnShiftTap([fault](Key) { fault(); });
+                model_->shiftTap.Hear(model_->window, [fault](Key) { fault(); });
                 break;
         }
     }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "read_back.h"
+#include "window/shift_tap.h"
 
 namespace tavrolo {
 namespace {
@@ -124,7 +125,7 @@ private slots:
     // flagged release and press pairs. Either way the hold is one tap.
     void aHeldShiftIsOneTap() {
         std::vector<toolkit::Key> taps;
-        c().CTimers.OnShiftTap([&](toolkit::Key key) { taps.push_back(key); });
+        tapsHeard_.Hear(c().CTimers, [&](toolkit::Key key) { taps.push_back(key); });
         Key(QEvent::KeyPress, Qt::Key_Shift, kShiftL, {});
         for (int i = 0; i < 3; ++i) {
             Key(QEvent::KeyPress, Qt::Key_Shift, kShiftL, Qt::ShiftModifier, {}, true);
@@ -213,6 +214,10 @@ private:
         const QString keys = description.left(description.size() - ending.size());
         return area->text(QAccessible::Name) + " / " + keys.mid(keys.lastIndexOf(". ") + 2);
     }
+
+    // Hears the taps in place of the clock's own rule, for as long as the
+    // window under test takes input.
+    window::ShiftTap tapsHeard_;
 };
 
 }  // namespace

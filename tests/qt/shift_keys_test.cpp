@@ -14,6 +14,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/qt/shift_keys.h"
 #include "toolkit/qt/window_input.h"
+#include "window/shift_tap.h"
 
 Q_DECLARE_METATYPE(tavrolo::toolkit::qt::NativeKeys)
 Q_DECLARE_METATYPE(tavrolo::toolkit::Key)
@@ -142,10 +143,11 @@ private slots:
         QFETCH(quint32, releaseModifiers);
         QFETCH(Key, expected);
 
+        window::ShiftTap rule;
         Window model("Keys");
         std::optional<Key> tapped;
         int taps = 0;
-        model.OnShiftTap([&](Key key) {
+        rule.Hear(model, [&](Key key) {
             tapped = key;
             ++taps;
         });

@@ -52,8 +52,9 @@ public:
     // The widget that shows `control`, found as a user's tools find it: by
     // the control's name, which the backing gives the widget.
     QWidget* WidgetOf(const toolkit::Control& control) const {
-        return backing_->TopLevel().findChild<QWidget*>(
-            QString::fromStdString(control.QualifiedName()));
+        const QString name = QString::fromStdString(control.QualifiedName());
+        QWidget& top = backing_->TopLevel();
+        return top.objectName() == name ? &top : top.findChild<QWidget*>(name);
     }
     template <typename W>
     W* Widget(const toolkit::Control& control) const {

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -105,6 +106,78 @@ TEST(ControlKind, EachClassReportsItsOwnKindAndArrayCopiesKeepIt) {
     EXPECT_EQ(loaded.GetKind(), Kind::Shape);
     EXPECT_EQ(lamps(0).QualifiedName(), "Lamp(0)");
     EXPECT_EQ(loaded.QualifiedName(), "Lamp(12)");
+}
+
+// Each setter that may be called while the program runs tells the backing
+// once of a new value, under the property the backing shows it by, and
+// nothing of the value it already holds. A shape tells its picture box too,
+// which paints it.
+TEST(ControlObserver, EveryNewValueIsToldOnceUnderItsProperty) {
+    Timer timer{"Timer"};
+    CommandButton button{"Button"};
+    TextBox text{"Text"};
+    Label label{"Label"};
+    PictureBox box{"Box"};
+    Shape shape{"Shape"};
+    box.AddChild(shape);
+    struct Case {
+        const char* setter;
+        Control& control;
+        std::function<void()> write;
+        Property told;
+    };
+    const Case cases[] = {
+        {"SetFont", button,
+         [&] {
+             button.SetFont({"Courier New", 12, true});
+         },
+         Property::Font},
+        {"SetToolTipText", button, [&] { button.SetToolTipText("Starts"); }, Property::ToolTip},
+        {"SetAccessibleName", button, [&] { button.SetAccessibleName("Go"); },
+         Property::AccessibleName},
+        {"SetInterval", timer, [&] { timer.SetInterval(250); }, Property::Interval},
+        {"TextBox::SetTextAlignment", text, [&] { text.SetTextAlignment(Alignment::Center); },
+         Property::TextAlignment},
+        {"TextBox::SetBorder", text, [&] { text.SetBorder(BorderStyle::None); }, Property::Border},
+        {"Label::SetTextAlignment", label, [&] { label.SetTextAlignment(Alignment::Center); },
+         Property::TextAlignment},
+        {"SetAutoSize", label, [&] { label.SetAutoSize(true); }, Property::AutoSize},
+        {"PictureBox::SetBorder", box, [&] { box.SetBorder(BorderStyle::Sunken); },
+         Property::Border},
+        {"SetShapeKind", shape, [&] { shape.SetShapeKind(ShapeKind::Circle); }, Property::Graphics},
+        {"SetFillSolid", shape, [&] { shape.SetFillSolid(true); }, Property::Graphics},
+    };
+    for (const Case& c : cases) {
+        int boxTold = 0;
+        box.SetObserver([&](Property p) {
+            boxTold += p == Property::Graphics && box.ChangedGraphic() == &shape;
+        });
+        // The box's own row replaces the observer above with this one.
+        std::vector<Property> told;
+        c.control.SetObserver([&told](Property p) { told.push_back(p); });
+        c.write();
+        EXPECT_EQ(told, std::vector<Property>{c.told}) << c.setter;
+        EXPECT_EQ(boxTold, &c.control == &shape ? 1 : 0) << c.setter;
+        told.clear();
+        c.write();
+        EXPECT_TRUE(told.empty()) << c.setter << " told of the value it held";
+        c.control.SetObserver(nullptr);
+        box.SetObserver(nullptr);
+    }
+}
+
+// The backing puts the widgets in tab order once, so the order is the
+// design's: it may be set until the control is backed, and never after.
+TEST(ControlObserver, TheTabOrderIsFixedOnceTheControlIsBacked) {
+    CommandButton button{"Button"};
+    button.SetTabIndex(3);
+    button.SetObserver([](Property) {});
+    button.SetTabIndex(3);
+    EXPECT_THROW(button.SetTabIndex(4), std::logic_error);
+    EXPECT_EQ(button.TabIndex(), 3);
+    button.SetObserver(nullptr);
+    button.SetTabIndex(4);
+    EXPECT_EQ(button.TabIndex(), 4);
 }
 
 TEST(TimerModel, IsNeverReenteredAndKeepsFiringAfterAHandlerThrows) {

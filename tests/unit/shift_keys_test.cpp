@@ -9,6 +9,7 @@
 
 #include "support/clock_fixture.h"
 #include "toolkit/toolkit.h"
+#include "window/shift_tap.h"
 
 namespace tavrolo::testing {
 namespace {
@@ -114,8 +115,9 @@ TEST(ShiftTap, ATapCountsWhenNothingElseComesBetweenItsPressAndRelease) {
     for (const auto& k : cases) {
         SCOPED_TRACE(k.what);
         toolkit::Window window{"Window"};
+        window::ShiftTap rule;
         std::vector<Key> taps;
-        window.OnShiftTap([&](Key key) { taps.push_back(key); });
+        rule.Hear(window, [&](Key key) { taps.push_back(key); });
         for (In in : k.inputs) {
             Feed(window, in);
         }

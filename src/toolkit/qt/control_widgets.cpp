@@ -28,10 +28,14 @@ namespace {
 
 using Apply = std::function<void(Property)>;
 
-// Every property a widget shows from the start.
-constexpr Property kInitialState[] = {Property::Place,     Property::Visible,  Property::Enabled,
-                                      Property::Caption,   Property::Text,     Property::Value,
-                                      Property::BackColor, Property::ForeColor};
+// Every property a widget shows from the start. The font comes first: a
+// label that sizes itself and a check box's wrapped caption are measured
+// in it.
+constexpr Property kInitialState[] = {
+    Property::Font,    Property::TextAlignment, Property::Border,    Property::AutoSize,
+    Property::Place,   Property::Visible,       Property::Enabled,   Property::Caption,
+    Property::Text,    Property::Value,         Property::BackColor, Property::ForeColor,
+    Property::ToolTip, Property::AccessibleName};
 
 Qt::Alignment ToQAlignment(Alignment alignment) {
     return alignment == Alignment::Center ? Qt::AlignHCenter : Qt::AlignLeft;
@@ -72,7 +76,45 @@ void SetRoleColor(QWidget& widget, QPalette::ColorRole role, Color color) {
     widget.setPalette(palette);
 }
 
+// A control without a font of its own shows its container's.
+void ShowFont(const Font& font, QWidget& widget) {
+    if (font.pointSize > 0) {
+        const QFont shown = ToQFont(font);
+        if (!widget.testAttribute(Qt::WA_SetFont) || widget.font() != shown) {
+            widget.setFont(shown);
+        }
+    } else if (widget.testAttribute(Qt::WA_SetFont)) {
+        widget.setFont(QFont());
+    }
+}
+
+}  // namespace
+
+void ShowWidgetTexts(const Control& control, QWidget& widget, Property property) {
+    switch (property) {
+        case Property::Font:
+            ShowFont(control.GetFont(), widget);
+            break;
+        case Property::ToolTip:
+            if (widget.toolTip() != ToQString(control.ToolTipText())) {
+                widget.setToolTip(ToQString(control.ToolTipText()));
+            }
+            break;
+        case Property::AccessibleName:
+            // Without a name of its own, a widget is named by its caption.
+            if (widget.accessibleName() != ToQString(control.AccessibleName())) {
+                widget.setAccessibleName(ToQString(control.AccessibleName()));
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+namespace {
+
 void ApplyCommon(const Control& control, QWidget& widget, Property property) {
+    ShowWidgetTexts(control, widget, property);
     switch (property) {
         case Property::Place:
             SetGeometry(widget, PlaceInParent(control));
@@ -98,16 +140,6 @@ void ApplyCommon(const Control& control, QWidget& widget, Property property) {
 void Bind(Control& control, QWidget& widget, Apply specific) {
     ReadThroughModel(widget, control);
     widget.setObjectName(ToQString(control.QualifiedName()));
-    if (control.GetFont().pointSize > 0) {
-        widget.setFont(ToQFont(control.GetFont()));
-    }
-    if (!control.ToolTipText().empty()) {
-        widget.setToolTip(ToQString(control.ToolTipText()));
-    }
-    // Without a name of its own, a widget is named by its caption.
-    if (!control.AccessibleName().empty()) {
-        widget.setAccessibleName(ToQString(control.AccessibleName()));
-    }
     Apply apply = [&control, &widget, specific = std::move(specific)](Property property) {
         ApplyCommon(control, widget, property);
         if (specific) {
@@ -146,8 +178,11 @@ void ShowCaption(const CheckBox& box, QCheckBox& check) {
     const QString text = WrapToWidth(caption, check.fontMetrics(), check.width() - indicator);
     if (check.text() != text) {
         check.setText(text);
-        // A screen reader reads the caption, not the lines it is broken into.
-        check.setAccessibleName(caption);
+    }
+    // A screen reader reads the caption, not the lines it is broken into.
+    const QString name = box.AccessibleName().empty() ? caption : ToQString(box.AccessibleName());
+    if (check.accessibleName() != name) {
+        check.setAccessibleName(name);
     }
 }
 
@@ -169,11 +204,6 @@ void PlaceLabel(const Label& label, QLabel& text) {
 
 QWidget* CreateTextBox(TextBox& box, QWidget& parent) {
     auto* edit = new FocusRinged<QLineEdit>(&parent);
-    edit->setFrame(box.Border() != BorderStyle::None);
-    // A box without a frame fills itself with its background, as its panel
-    // does: a rewritten readout then repaints no backing box behind it.
-    edit->setAutoFillBackground(box.Border() == BorderStyle::None);
-    edit->setAlignment(ToQAlignment(box.TextAlignment()) | Qt::AlignVCenter);
     // Only the user's typing: the model's own writes come back through
     // the observer and must not raise the change event a second time.
     QObject::connect(edit, &QLineEdit::textEdited, edit, [&box, edit](const QString& text) {
@@ -193,6 +223,16 @@ QWidget* CreateTextBox(TextBox& box, QWidget& parent) {
                 break;
             case Property::Selection:
                 edit->setSelection(box.SelectionStart(), box.SelectionLength());
+                break;
+            case Property::Border:
+                edit->setFrame(box.Border() != BorderStyle::None);
+                // A box without a frame fills itself with its background, as
+                // its panel does: a rewritten readout then repaints no
+                // backing box behind it.
+                edit->setAutoFillBackground(box.Border() == BorderStyle::None);
+                break;
+            case Property::TextAlignment:
+                edit->setAlignment(ToQAlignment(box.TextAlignment()) | Qt::AlignVCenter);
                 break;
             default:
                 break;
@@ -223,6 +263,8 @@ QWidget* CreateCheckBox(CheckBox& box, QWidget& parent) {
         switch (property) {
             case Property::Place:
             case Property::Caption:
+            case Property::Font:
+            case Property::AccessibleName:
                 ShowCaption(box, *check);
                 break;
             case Property::Value:
@@ -248,14 +290,19 @@ QWidget* CreateFrame(Frame& frame, QWidget& parent) {
 QWidget* CreateLabel(Label& label, QWidget& parent) {
     auto* text = new QLabel(&parent);
     text->setTextFormat(Qt::PlainText);
-    text->setAlignment(ToQAlignment(label.TextAlignment()) | Qt::AlignTop);
     Bind(label, *text, [&label, text](Property property) {
         switch (property) {
             case Property::Caption:
                 text->setText(ToQString(label.Caption()));
                 PlaceLabel(label, *text);
                 break;
+            case Property::TextAlignment:
+                text->setAlignment(ToQAlignment(label.TextAlignment()) | Qt::AlignTop);
+                PlaceLabel(label, *text);
+                break;
             case Property::Place:
+            case Property::Font:
+            case Property::AutoSize:
                 PlaceLabel(label, *text);
                 break;
             default:
@@ -271,6 +318,7 @@ QWidget* CreatePictureBox(PictureBox& box, QWidget& parent) {
         switch (property) {
             case Property::BackColor:
             case Property::Scale:
+            case Property::Border:
                 picture->update();
                 break;
             case Property::Graphics:

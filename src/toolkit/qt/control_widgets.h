@@ -16,15 +16,16 @@ namespace tavrolo::toolkit::qt {
 // widget at once. The user's input on the widget goes to the model's input
 // entry points, through the backing's guard. Shapes and lines have no
 // widget of their own: their picture box paints them.
-//
-// A font, tooltip or accessible name is taken once, here: the model does not
-// announce them.
 QWidget* CreateTextBox(TextBox& box, QWidget& parent);
 QWidget* CreateCommandButton(CommandButton& button, QWidget& parent);
 QWidget* CreateCheckBox(CheckBox& box, QWidget& parent);
 QWidget* CreateFrame(Frame& frame, QWidget& parent);
 QWidget* CreateLabel(Label& label, QWidget& parent);
 QWidget* CreatePictureBox(PictureBox& box, QWidget& parent);
+
+// Shows on `widget` what every kind of control has alike: its font, its
+// tooltip and its accessible name, when `property` is one of them.
+void ShowWidgetTexts(const Control& control, QWidget& widget, Property property);
 
 // Stops `control` telling its widget of changes.
 void ReleaseControlWidget(Control& control);

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "toolkit/shift_tap.h"
+#include "toolkit/keys.h"
 
 class QKeyEvent;
 

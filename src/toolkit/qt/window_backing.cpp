@@ -51,7 +51,8 @@ WindowBacking::WindowBacking(Window& window) : window_(window), top_(std::make_u
     top_->setObjectName(ToQString(window_.QualifiedName()));
     top_->setWindowFlags(kFixedWindow);
     top_->setAutoFillBackground(true);
-    for (Property property : {Property::Place, Property::Caption, Property::BackColor}) {
+    for (Property property : {Property::Font, Property::Place, Property::Caption,
+                              Property::BackColor, Property::ToolTip, Property::AccessibleName}) {
         ApplyWindow(property);
     }
     window_.SetObserver([this](Property property) { ApplyWindow(property); });
@@ -87,6 +88,7 @@ QWidget* WindowBacking::WidgetOf(const Control& control) const {
 }
 
 void WindowBacking::ApplyWindow(Property property) {
+    ShowWidgetTexts(window_, *top_, property);
     switch (property) {
         case Property::Place: {
             // The window's place is that of its client area, which has a fixed size.
@@ -201,7 +203,9 @@ void WindowBacking::BuildTimer(Timer& timer) {
                      [&timer] { Guarded(timer, "timer", [&timer] { timer.Fire(); }); });
     timers_.emplace_back(&timer, qtimer);
     timer.SetObserver([this, &timer, qtimer](Property property) {
-        if (property == Property::Enabled && shown_) {
+        // A new period takes effect at once, as the timer is armed again.
+        const bool armed = property == Property::Enabled || property == Property::Interval;
+        if (armed && shown_) {
             StartTimer(timer, *qtimer);
         }
     });

@@ -1,8 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Tavrolo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/shift_tap.h"
+#include "window/shift_tap.h"
 
-namespace tavrolo::toolkit {
+#include <utility>
+
+namespace tavrolo::window {
+
+using toolkit::Key;
 
 namespace {
 
@@ -28,4 +32,15 @@ std::optional<Key> ShiftTap::KeyRelease(Key key, bool autoRepeat) {
     return tapped;
 }
 
-}  // namespace tavrolo::toolkit
+void ShiftTap::Hear(toolkit::Window& window, std::function<void(Key)> onTap) {
+    window.OnKeyPress([this](Key key, bool autoRepeat) { KeyPress(key, autoRepeat); });
+    window.OnKeyRelease([this, onTap = std::move(onTap)](Key key, bool autoRepeat) {
+        if (const std::optional<Key> tapped = KeyRelease(key, autoRepeat); tapped && onTap) {
+            onTap(*tapped);
+        }
+    });
+    window.OnMouseButton([this] { MouseButton(); });
+    window.OnKeyboardLost([this] { Interrupted(); });
+}
+
+}  // namespace tavrolo::window
