@@ -61,20 +61,7 @@ a11y_session_open() {
 # started before the program, and the program serving the bus.
 a11y_session_start_test() {
     local program=$1
-    command -v Xvfb >/dev/null || {
-        skip_test "Xvfb is not installed; no X server for the end-to-end test"
-    }
-    for tool in xdotool xte dbus-daemon; do
-        command -v "$tool" >/dev/null || {
-            echo "FAIL: $tool is missing; scripts/install-deps.sh installs it"
-            exit 1
-        }
-    done
-    trap x_session_close EXIT
-    x_session_open --no-session-bus || {
-        skip_test "no X server could be started"
-    }
-    x_session_open_bus || exit 1
+    x_session_open_test xte
     a11y_session_open || exit 1
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 x_session_run "$program"
     x_session_find_window || exit 1

@@ -246,9 +246,4 @@ x_session_program_alive || {
     echo "FAIL: the program ended by itself"
     failures=$((failures + 1))
 }
-if [ "$failures" -ne 0 ]; then
-    echo "$failures checks failed; the program said:"
-    x_session_program_log
-    exit 1
-fi
-echo "PASS: Tab shows a ring of 3:1 or more on every stop, and takes it off again"
+x_session_end_test "$failures" "PASS: Tab shows a ring of 3:1 or more on every stop, and takes it off again"

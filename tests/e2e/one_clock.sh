@@ -32,7 +32,6 @@ here=$(cd "$(dirname "$0")" && pwd)
 source "$here/x_session.sh"
 # shellcheck source-path=SCRIPTDIR source=window_places.sh
 source "$here/window_places.sh"
-x_session_require Xvfb xdotool dbus-daemon openbox xwininfo xprop import compare
 
 failures=0
 fail() {
@@ -40,14 +39,9 @@ fail() {
     failures=$((failures + 1))
 }
 
-trap x_session_close EXIT
-x_session_open --no-session-bus || skip_test "no X server could be started"
-if $with_bus; then
-    x_session_open_bus || exit 1
-else
-    echo "no session bus runs for the program"
-fi
-x_session_open_window_manager || exit 1
+bus_option=()
+$with_bus || bus_option=(--no-session-bus)
+x_session_open_test "${bus_option[@]}" --window-manager xwininfo xprop import compare
 
 # The windows of the program that are mapped, one id a line.
 clock_windows() { xdotool search --onlyvisible --name '^Tavrolo - ' 2>/dev/null || true; }

@@ -312,9 +312,4 @@ x_session_program_alive || {
     echo "FAIL: the program ended by itself"
     failures=$((failures + 1))
 }
-if [ "$failures" -ne 0 ]; then
-    echo "$failures checks failed; the program said:"
-    x_session_program_log
-    exit 1
-fi
-echo "PASS: a countdown game played with the pointer and the Shift keys shows the right colours"
+x_session_end_test "$failures" "PASS: a countdown game played with the pointer and the Shift keys shows the right colours"

@@ -99,9 +99,4 @@ echo "digits rewritten while the game ran: $ticks text insertions heard"
     failures=$((failures + 1))
 }
 
-if [ "$failures" -gt 0 ]; then
-    echo "$failures check(s) failed; the program said:"
-    x_session_program_log
-    exit 1
-fi
-echo "PASS: a screen reader hears the turn, the times, the captions and the flag"
+x_session_end_test "$failures" "PASS: a screen reader hears the turn, the times, the captions and the flag"

@@ -16,9 +16,9 @@
 # Exits 77 (skipped) only when no X server can be started (tests/e2e/skip.sh).
 set -euo pipefail
 
-with_bus=true
+bus_option=()
 if [ "$1" = --no-session-bus ]; then
-    with_bus=false
+    bus_option=(--no-session-bus)
     shift
 fi
 program=$1
@@ -26,21 +26,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=x_session.sh
 source "$here/x_session.sh"
 
-for tool in Xvfb xdotool dbus-daemon openbox wmctrl; do
-    command -v "$tool" >/dev/null || {
-        echo "FAIL: $tool is missing; scripts/install-deps.sh installs it"
-        exit 1
-    }
-done
-
-trap x_session_close EXIT
-x_session_open --no-session-bus || skip_test "no X server could be started"
-if $with_bus; then
-    x_session_open_bus || exit 1
-else
-    echo "no session bus runs for the program"
-fi
-x_session_open_window_manager || exit 1
+x_session_open_test "${bus_option[@]}" --window-manager
 
 x_session_run "$program"
 x_session_find_window || exit 1

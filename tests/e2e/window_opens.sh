@@ -45,8 +45,4 @@ if ! x_session_program_alive; then
     failures=$((failures + 1))
 fi
 
-if [ "$failures" -ne 0 ]; then
-    x_session_program_log
-    exit 1
-fi
-echo "window $window: '$title', 633x513, mapped"
+x_session_end_test "$failures" "window $window: '$title', 633x513, mapped"

@@ -13,6 +13,10 @@
 #   x_session_run PROGRAM [ARGS]  # started as a user would, on that display
 #   x_session_find_window || ...  # sets x_session_window
 #
+# A test calls these through x_session_open_test (session, bus, window
+# manager, the tools it needs) or x_session_start_test (and the program),
+# and ends with x_session_end_test FAILURES MESSAGE.
+#
 # The program gets the session bus a desktop gives it: while the window is
 # built, Qt's accessibility bridge connects to the session bus, and where no
 # bus runs libdbus forks the program to launch one, which a sanitizer build
@@ -245,31 +249,60 @@ x_session_close() {
     x_session_server_reported=false
 }
 
-# For a test: checks the tools, opens the session with its bus, removes it on
-# exit, starts PROGRAM and waits for its window, or ends the test. The test is
-# skipped (skip.sh: status 77, or a failure where skips may not pass) only
-# where no X server can be started; a missing tool, a bus that does not start
-# or a window that never appears is a failure.
-# Usage: x_session_start_test PROGRAM TOOL...
-x_session_start_test() {
-    local program=$1 tool
-    shift
+# For a test: checks the tools, opens the session with its bus (unless given
+# --no-session-bus) and, given --window-manager, openbox, and removes it on
+# exit; or ends the test. The test is skipped (skip.sh: status 77, or a
+# failure where skips may not pass) only where no X server can be started; a
+# missing tool, or a bus or window manager that does not start, is a failure.
+# Usage: x_session_open_test [--no-session-bus] [--window-manager] TOOL...
+x_session_open_test() {
+    local bus=true window_manager=false
+    while [ $# -gt 0 ]; do
+        case $1 in
+            --no-session-bus) bus=false ;;
+            --window-manager) window_manager=true ;;
+            *) break ;;
+        esac
+        shift
+    done
     command -v Xvfb >/dev/null || {
         skip_test "Xvfb is not installed; no X server for the end-to-end test"
     }
-    for tool in xdotool dbus-daemon "$@"; do
-        command -v "$tool" >/dev/null || {
-            echo "FAIL: $tool is missing; scripts/install-deps.sh installs it"
-            exit 1
-        }
-    done
+    x_session_require xdotool dbus-daemon "$@"
+    ! $window_manager || x_session_require openbox wmctrl
     trap x_session_close EXIT
     x_session_open --no-session-bus || {
         skip_test "no X server could be started"
     }
-    x_session_open_bus || exit 1
+    if $bus; then
+        x_session_open_bus || exit 1
+    else
+        echo "no session bus runs for the program"
+    fi
+    ! $window_manager || x_session_open_window_manager || exit 1
+}
+
+# As x_session_open_test, then starts PROGRAM and waits for its window, or
+# ends the test: a window that never appears is a failure.
+# Usage: x_session_start_test PROGRAM TOOL...
+x_session_start_test() {
+    local program=$1
+    shift
+    x_session_open_test "$@"
     x_session_run "$program"
     x_session_find_window || exit 1
+}
+
+# Ends a test that counted its failed checks: with any, it prints what the
+# program said and fails; with none it prints MESSAGE and passes.
+# Usage: x_session_end_test FAILURES MESSAGE
+x_session_end_test() {
+    if [ "$1" -ne 0 ]; then
+        echo "$1 check(s) failed; the program said:"
+        x_session_program_log
+        exit 1
+    fi
+    echo "$2"
 }
 
 # Ends the test as failed unless every TOOL is installed.

@@ -15,8 +15,8 @@ namespace {
 // taken for gone, and the new start opens its own window.
 constexpr int kAnswerMs = 5000;
 
-// The object path of an application id, as the desktop entry specification
-// derives it for D-Bus activation: "org.example.Tavrolo" gives
+// The object path under which desktops look for an application id's
+// D-Bus activation: "org.example.Tavrolo" gives
 // "/org/example/Tavrolo".
 QString PathOf(const QString& appId) {
     QString path = QLatin1Char('/') + appId;
