@@ -204,6 +204,15 @@ QAccessibleInterface* BackingAccessible(const QString&, QObject* object) {
     if (auto* announcer = qobject_cast<Announcer*>(object)) {
         return new AnnouncementAccessible(announcer);
     }
+    // Qt takes a bare QWidget for a client area, a "filler" to a screen
+    // reader, even where it is a window of its own: the clock's window is a
+    // frame, named by its title.
+    if (object->isWidgetType() && object->metaObject() == &QWidget::staticMetaObject) {
+        auto* widget = static_cast<QWidget*>(object);
+        if (widget->isWindow()) {
+            return new QAccessibleWidget(widget, QAccessible::Window);
+        }
+    }
     const Control* control = ReadControlOf(object);
     if (auto* picture = qobject_cast<PictureBoxWidget*>(object)) {
         return new SpokenWidget(picture, QAccessible::Graphic, control);
@@ -215,7 +224,9 @@ QAccessibleInterface* BackingAccessible(const QString&, QObject* object) {
     return nullptr;
 }
 
-void InstallOnce() {
+}  // namespace
+
+void InstallAccessibleInterfaces() {
     static const bool installed = [] {
         QAccessible::installFactory(BackingAccessible);
         return true;
@@ -223,16 +234,16 @@ void InstallOnce() {
     (void)installed;
 }
 
-}  // namespace
-
 void ReadThroughModel(QWidget& widget, const Control& control) {
-    InstallOnce();
+    InstallAccessibleInterfaces();
     ReadControls()[&widget] = &control;
     QObject::connect(&widget, &QObject::destroyed,
                      [object = &widget](QObject*) { ReadControls().erase(object); });
 }
 
-Announcer::Announcer(QWidget& window) : QObject(&window), window_(window) { InstallOnce(); }
+Announcer::Announcer(QWidget& window) : QObject(&window), window_(window) {
+    InstallAccessibleInterfaces();
+}
 
 void Announcer::Announce(const QString& text) {
     text_ = text;

@@ -10,6 +10,11 @@
 
 namespace tavrolo::toolkit::qt {
 
+// Makes what a screen reader finds of the backing's widgets ours, from the
+// first widget on: the window is a frame named by its title, and the rest as
+// below. Any number of calls install it once.
+void InstallAccessibleInterfaces();
+
 // What a screen reader finds of the backing's widgets. A picture box is a
 // picture to it (a graphic), told by its name. A widget whose control works
 // out its own texts (Control::SpeakBy) is read through them, asked afresh

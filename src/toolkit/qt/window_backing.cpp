@@ -2,8 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/qt/window_backing.h"
 
-#include <QAccessible>
-#include <QAccessibleWidget>
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
@@ -27,27 +25,10 @@ constexpr Qt::WindowFlags kFixedWindow = Qt::Window | Qt::CustomizeWindowHint |
 
 bool IsLabel(const Control* control) { return control->GetKind() == Kind::Label; }
 
-// Qt takes a bare QWidget for a client area, a "filler" to a screen reader,
-// even where it is a window of its own: the clock's window is a frame,
-// named by its title.
-QAccessibleInterface* TopLevelAccessible(const QString&, QObject* object) {
-    if (object->isWidgetType() && object->metaObject() == &QWidget::staticMetaObject) {
-        auto* widget = static_cast<QWidget*>(object);
-        if (widget->isWindow()) {
-            return new QAccessibleWidget(widget, QAccessible::Window);
-        }
-    }
-    return nullptr;
-}
-
 }  // namespace
 
 WindowBacking::WindowBacking(Window& window) : window_(window), top_(std::make_unique<QWidget>()) {
-    static const bool installed = [] {
-        QAccessible::installFactory(TopLevelAccessible);
-        return true;
-    }();
-    (void)installed;
+    InstallAccessibleInterfaces();
     top_->setObjectName(ToQString(window_.QualifiedName()));
     top_->setWindowFlags(kFixedWindow);
     top_->setAutoFillBackground(true);
