@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "readouts/dials.h"
-#include "readouts/readout_colours.h"
+#include "readouts/readout_colors.h"
 #include "readouts/readouts_in_words.h"
 #include "window/move_keys.h"
 #include "window/on_move.h"
@@ -107,8 +107,8 @@ void CTimers::TnT2_Change(std::int16_t index) { ReadoutChanged(Player::Black, in
 // A readout turning red is a flag falling: the colour tells the players who
 // see it, an announcement the one who follows the clock by ear.
 void CTimers::ReadoutChanged(Player player, std::int16_t index) {
-    const bool recoloured = readouts::RecolourReadout(*c_, player, v_.Account(player).Rest, index);
-    if (recoloured && FocusOnTheClock(*c_) &&
+    const bool recolored = readouts::RecolorReadout(*c_, player, v_.Account(player).Rest, index);
+    if (recolored && FocusOnTheClock(*c_) &&
         readouts::ReckoningShown(*c_, player) == window::Reckoning::OverTime) {
         c_->CTimers.Announce(window::FlagFallInWords(player));
     }

@@ -42,7 +42,7 @@ void GameClock::HandOver(Player nextOnMove) {
     // colour the next time it runs the accounts, whatever the state of the
     // game.
     SettleHandOver(release);
-    c_.AreaMossa.SetBackColor(window::MoveAreaColour(nextOnMove));
+    c_.AreaMossa.SetBackColor(window::MoveAreaColor(nextOnMove));
     v_.LastMove = release;
 }
 

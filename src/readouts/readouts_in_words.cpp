@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "readouts/readouts_in_words.h"
 
-#include "readouts/readout_colours.h"
+#include "readouts/readout_colors.h"
 #include "window/on_move.h"
 #include "window/texts.h"
 #include "window/time_in_words.h"

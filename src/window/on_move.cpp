@@ -8,7 +8,7 @@ Player PlayerOnMove(const toolkit::PictureBox& moveArea) {
     return moveArea.BackColor() == toolkit::colors::kWhite ? Player::White : Player::Black;
 }
 
-toolkit::Color MoveAreaColour(Player onMove) {
+toolkit::Color MoveAreaColor(Player onMove) {
     return onMove == Player::White ? toolkit::colors::kWhite : toolkit::colors::kBlack;
 }
 

@@ -12,6 +12,6 @@ namespace tavrolo::window {
 Player PlayerOnMove(const toolkit::PictureBox& moveArea);
 
 // The move area's colour while `onMove` is on move.
-toolkit::Color MoveAreaColour(Player onMove);
+toolkit::Color MoveAreaColor(Player onMove);
 
 }  // namespace tavrolo::window

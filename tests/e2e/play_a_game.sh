@@ -49,7 +49,7 @@ capture() {
     shot_header=$(head -n 3 "$shot" | wc -c)
 }
 # The colour at X Y as rrggbb.
-colour_at() {
+color_at() {
     od -An -tx1 -v -j $((shot_header + ($2 * shot_width + $1) * 3)) -N3 "$shot" | tr -d ' \n'
 }
 keep_shot() { convert "ppm:$shot" "$1/play_a_game-$2.png"; }
@@ -64,18 +64,18 @@ pass_check() {
     echo "ok: $2"
     [ -z "${TAVROLO_E2E_SHOTS:-}" ] || keep_shot "$TAVROLO_E2E_SHOTS" "$1"
 }
-# colours_are COLOUR X Y [X Y ...]: whether every point of a new capture
+# colors_are COLOUR X Y [X Y ...]: whether every point of a new capture
 # shows COLOUR. Leaves what it saw in `seen`.
-colours_are() {
-    local colour=$1 points i c all=true
+colors_are() {
+    local color=$1 points i c all=true
     shift
     points=("$@")
     capture
     seen=""
     for ((i = 0; i < ${#points[@]}; i += 2)); do
-        c=$(colour_at "${points[i]}" "${points[i + 1]}")
+        c=$(color_at "${points[i]}" "${points[i + 1]}")
         seen+=" $c@${points[i]},${points[i + 1]}"
-        [ "$c" = "$colour" ] || all=false
+        [ "$c" = "$color" ] || all=false
     done
     $all
 }
@@ -105,11 +105,11 @@ clock_moves_on() {
 }
 # expect NAME WHAT COLOUR X Y [X Y ...]: waits until every point shows COLOUR.
 expect() {
-    local name=$1 what=$2 colour=$3 start=$SECONDS
+    local name=$1 what=$2 color=$3 start=$SECONDS
     shift 3
-    until colours_are "$colour" "$@"; do
+    until colors_are "$color" "$@"; do
         if [ $((SECONDS - start)) -ge $patience ]; then
-            fail_check "$name" "$what: expected $colour, saw$seen"
+            fail_check "$name" "$what: expected $color, saw$seen"
             return 0
         fi
         sleep 0.1
@@ -120,14 +120,14 @@ expect() {
 # change nothing: once the clock has visibly moved on, every point still
 # shows COLOUR.
 expect_unchanged() {
-    local name=$1 what=$2 colour=$3
+    local name=$1 what=$2 color=$3
     shift 3
     if ! clock_moves_on; then
         fail_check "$name" "$what: the readouts' seconds did not move on"
-    elif colours_are "$colour" "$@"; then
+    elif colors_are "$color" "$@"; then
         pass_check "$name" "$what"
     else
-        fail_check "$name" "$what: expected $colour still, saw$seen"
+        fail_check "$name" "$what: expected $color still, saw$seen"
     fi
 }
 

@@ -202,7 +202,7 @@ private slots:
         QCOMPARE(edit->selectedText(), QString("4"));
     }
 
-    void colourWritesShowOnTheTextBox() {
+    void colorWritesShowOnTheTextBox() {
         model_->text.SetBackColor(colors::kGreen);
         model_->text.SetForeColor(colors::kRed);
         auto* edit = backing_->WidgetOf(model_->text);

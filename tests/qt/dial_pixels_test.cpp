@@ -15,7 +15,7 @@
 namespace tavrolo {
 namespace {
 
-using qt_testing::DefaultGraphicsColour;
+using qt_testing::DefaultGraphicsColor;
 using qt_testing::kBlack;
 using qt_testing::kLightGrey;
 using qt_testing::kWhite;
@@ -32,17 +32,17 @@ class DialPixelsTest : public testing::ShownWindowTest {
     Q_OBJECT
 
 private slots:
-    void secondHandAtFifteenPointsRightInTheHandColour_data() {
+    void secondHandAtFifteenPointsRightInTheHandColor_data() {
         QTest::addColumn<int>("player");
         QTest::addColumn<QRgb>("face");
         QTest::addColumn<QRgb>("hands");
         QTest::addColumn<int>("rimWidth");
         QTest::newRow("White: dark hands on a white face")
-            << int(Player::White) << kWhite << DefaultGraphicsColour() << 5;
+            << int(Player::White) << kWhite << DefaultGraphicsColor() << 5;
         QTest::newRow("Black: white hands on a black face")
             << int(Player::Black) << kBlack << kWhite << 4;
     }
-    void secondHandAtFifteenPointsRightInTheHandColour() {
+    void secondHandAtFifteenPointsRightInTheHandColor() {
         QFETCH(int, player);
         QFETCH(QRgb, face);
         QFETCH(QRgb, hands);

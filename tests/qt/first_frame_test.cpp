@@ -18,7 +18,7 @@
 namespace tavrolo {
 namespace {
 
-using qt_testing::DefaultGraphicsColour;
+using qt_testing::DefaultGraphicsColor;
 using qt_testing::kBlack;
 using qt_testing::kWhite;
 using toolkit::qt::PictureBoxWidget;
@@ -59,7 +59,7 @@ private slots:
         QTest::addColumn<int>("player");
         QTest::addColumn<QRgb>("face");
         QTest::addColumn<QRgb>("hands");
-        QTest::newRow("White") << int(Player::White) << kWhite << DefaultGraphicsColour();
+        QTest::newRow("White") << int(Player::White) << kWhite << DefaultGraphicsColor();
         QTest::newRow("Black") << int(Player::Black) << kBlack << kWhite;
     }
     void dialsShowTheReadoutsFromTheFirstFrame() {

@@ -73,7 +73,7 @@ private slots:
         QCOMPARE(Shown(Player::Black), std::string("00 15 00"));
     }
 
-    void readoutColoursShowOnTheScreen_data() {
+    void readoutColorsShowOnTheScreen_data() {
         QTest::addColumn<bool>("countdown");
         QTest::addColumn<QString>("whiteLimit");
         QTest::addColumn<QRgb>("white");
@@ -84,7 +84,7 @@ private slots:
             << true << "0" << kRed << kGreen << kBlack;
         QTest::newRow("counting up: neutral") << false << "10" << kWhite << kBlack << kWhite;
     }
-    void readoutColoursShowOnTheScreen() {
+    void readoutColorsShowOnTheScreen() {
         QFETCH(bool, countdown);
         QFETCH(QString, whiteLimit);
         QFETCH(QRgb, white);
@@ -176,10 +176,10 @@ private:
         return shown;
     }
 
-    static bool Contains(const QImage& image, QRgb colour) {
+    static bool Contains(const QImage& image, QRgb color) {
         for (int y = 0; y < image.height(); ++y) {
             for (int x = 0; x < image.width(); ++x) {
-                if (image.pixel(x, y) == colour) {
+                if (image.pixel(x, y) == color) {
                     return true;
                 }
             }

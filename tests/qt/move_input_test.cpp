@@ -193,12 +193,11 @@ private:
     }
 
     // Who is on move, in the model and on the screen.
-    void ExpectOnMove(QRgb colour) {
+    void ExpectOnMove(QRgb color) {
         qt_testing::Settle();
-        QCOMPARE(c().AreaMossa.BackColor() == toolkit::colors::kWhite,
-                 colour == qt_testing::kWhite);
+        QCOMPARE(c().AreaMossa.BackColor() == toolkit::colors::kWhite, color == qt_testing::kWhite);
         QWidget& area = *w().WidgetOf(c().AreaMossa);
-        QCOMPARE(qt_testing::OnScreen(w(), area).pixel(40, 40), colour);
+        QCOMPARE(qt_testing::OnScreen(w(), area).pixel(40, 40), color);
     }
 
     // What a screen reader is told of the turn: the move area's name, and

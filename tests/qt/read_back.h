@@ -24,7 +24,7 @@ inline constexpr QRgb kRed = qRgb(255, 0, 0);
 inline constexpr QRgb kLightGrey = qRgb(0xC0, 0xC0, 0xC0);
 // Lines and shape outlines without a colour of their own, as on White's
 // dial, take the desktop's window text colour.
-inline QRgb DefaultGraphicsColour() {
+inline QRgb DefaultGraphicsColor() {
     return QGuiApplication::palette().color(QPalette::Text).rgb();
 }
 

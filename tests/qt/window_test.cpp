@@ -66,7 +66,7 @@ private slots:
         }
     }
 
-    void controlsShowTheirDesignColours() {
+    void controlsShowTheirDesignColors() {
         const QRgb base = QGuiApplication::palette().color(QPalette::Base).rgb();
         const QRgb white = qRgb(255, 255, 255);
         const QRgb black = qRgb(0, 0, 0);
@@ -74,7 +74,7 @@ private slots:
         struct Case {
             const Control* control;
             QPoint at;  // clear of text and borders
-            QRgb colour;
+            QRgb color;
         };
         const std::vector<Case> cases = {
             {&c().TnT1(0), {3, 3}, base},       {&c().TnT1(2), {3, 3}, base},
@@ -88,7 +88,7 @@ private slots:
         for (const Case& k : cases) {
             QWidget* widget = w().WidgetOf(*k.control);
             QVERIFY2(widget != nullptr, k.control->Name().c_str());
-            QCOMPARE(window.pixel(widget->mapTo(&w().Top(), k.at)), k.colour);
+            QCOMPARE(window.pixel(widget->mapTo(&w().Top(), k.at)), k.color);
         }
     }
 

@@ -123,7 +123,7 @@ EventModel::EventModel()
     : time_(kStartTimeOfDay), timeOfDay_(kStartTimeOfDay), form_(time_), c_(form_.Controls()) {
     form_.Initialize();
     // The window as it opens; from here on the model follows the events.
-    expectedColour_ = c_.AreaMossa.BackColor();
+    expectedColor_ = c_.AreaMossa.BackColor();
     countdown_ = c_.CkLimit.Value() == 1;
     for (Player p : window::kPlayers) {
         typedLimit_[IndexOf(p)] = c_.LimitBox(p).Text();
@@ -397,7 +397,7 @@ void EventModel::PressShiftKeys(std::uint8_t sequence, std::ostream& what) {
 }
 
 bool EventModel::LeftEndsTheMove() const {
-    return (expectedColour_ == kWhite) != (c_.CkSwap.Value() == 1);
+    return (expectedColor_ == kWhite) != (c_.CkSwap.Value() == 1);
 }
 
 void EventModel::Release(std::int16_t button) {
@@ -418,13 +418,13 @@ void EventModel::ExpectRelease(std::int16_t button) {
     if (c_.CkSwap.Value() == 1 && (button == 1 || button == 2)) {
         meant = static_cast<std::int16_t>(3 - button);
     }
-    const std::uint32_t before = expectedColour_;
+    const std::uint32_t before = expectedColor_;
     if (before == kWhite && meant == 1) {
-        expectedColour_ = kBlack;
+        expectedColor_ = kBlack;
     } else if (before == kBlack && meant == 2) {
-        expectedColour_ = kWhite;
+        expectedColor_ = kWhite;
     }
-    if (expectedColour_ == before) {
+    if (expectedColor_ == before) {
         return;
     }
     // The move changes hands here: the stretch since the latest tick or
@@ -463,7 +463,7 @@ void EventModel::Tick(double seconds) {
     // hand-over goes to the player on move.
     if (lastTickRan_) {
         charged_ += Since(readingAtTick_);
-        chargedTo_[expectedColour_ == kWhite ? 0 : 1] += Since(readingAtMark_);
+        chargedTo_[expectedColor_ == kWhite ? 0 : 1] += Since(readingAtMark_);
     }
     if (Reading() < readingAtTick_) {
         ++midnights_;
@@ -517,7 +517,7 @@ std::string EventModel::Check(State before, State expected) {
         return std::string("from ") + Name(before) + " the window went to " + Name(now) +
                ", expected " + Name(expected);
     }
-    if (c_.AreaMossa.BackColor() != expectedColour_) {
+    if (c_.AreaMossa.BackColor() != expectedColor_) {
         return "the move area has the wrong colour";
     }
     if (std::string failure = CheckInputs(); !failure.empty()) {
@@ -569,7 +569,7 @@ std::string EventModel::CheckReadouts() {
             return countdown ? "the countdown figure is not the limit less the used time"
                              : "counting up, the countdown figure is " + std::to_string(a.Rest);
         }
-        if (std::string failure = CheckColours(p, rest); !failure.empty()) {
+        if (std::string failure = CheckColors(p, rest); !failure.empty()) {
             return failure;
         }
         if (!(shown >= 0 && shown < 1e9)) {
@@ -583,7 +583,7 @@ std::string EventModel::CheckReadouts() {
     return {};
 }
 
-std::string EventModel::CheckColours(Player p, float rest) {
+std::string EventModel::CheckColors(Player p, float rest) {
     if (std::isnan(rest)) {
         return {};
     }

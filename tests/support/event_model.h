@@ -178,7 +178,7 @@ private:
     std::string Check(State before, State expected);
     std::string CheckInputs();
     std::string CheckReadouts();
-    std::string CheckColours(Player p, float rest);
+    std::string CheckColors(Player p, float rest);
     std::string CheckAccounts();
     std::string Failure(const std::string& what);
 
@@ -194,7 +194,7 @@ private:
     State state_ = State::Stopped;
     // The event just run was a tick that ran the accounts.
     bool tickRan_ = false;
-    std::uint32_t expectedColour_ = 0;
+    std::uint32_t expectedColor_ = 0;
     // The countdown box ticked; the texts last typed into the limit boxes
     // while they were open, White's then Black's, and the limits taken from
     // them at the latest Start.

@@ -298,7 +298,7 @@ TEST_F(GameTest, EveryCommandLeavesTheStateOfItsRow) {
     });
 }
 
-TEST_F(GameTest, StartZeroesTheReadoutsInNeutralColoursBeforeTheFirstTick) {
+TEST_F(GameTest, StartZeroesTheReadoutsInNeutralColorsBeforeTheFirstTick) {
     SetLimits("0", "15");
     Play({kStart, For(70, "00 01 11", "00 15 00", Look::Red, Look::Green), kEnd});
     c.CbAvvia.UserClick();

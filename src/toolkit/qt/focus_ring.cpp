@@ -13,23 +13,23 @@ namespace tavrolo::toolkit::qt {
 namespace {
 
 // The relative luminance of a colour on an sRGB screen, as WCAG defines it.
-double Luminance(const QColor& colour) {
+double Luminance(const QColor& color) {
     const auto linear = [](double channel) {
         return channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
     };
-    return 0.2126 * linear(colour.redF()) + 0.7152 * linear(colour.greenF()) +
-           0.0722 * linear(colour.blueF());
+    return 0.2126 * linear(color.redF()) + 0.7152 * linear(color.greenF()) +
+           0.0722 * linear(color.blueF());
 }
 
-// Black and white contrast equally with a colour of this luminance:
+// Black and white contrast equally with a color of this luminance:
 // (L + 0.05) / 0.05 = 1.05 / (L + 0.05).
 const double kEqualContrast = std::sqrt(0.05 * 1.05) - 0.05;
 
 // Fills the `width` outermost pixels of `area` all round.
-void FillOutline(QPainter& painter, const QRect& area, int width, const QColor& colour) {
+void FillOutline(QPainter& painter, const QRect& area, int width, const QColor& color) {
     const QRegion outline = QRegion(area) - QRegion(area.adjusted(width, width, -width, -width));
     for (const QRect& part : outline) {
-        painter.fillRect(part, colour);
+        painter.fillRect(part, color);
     }
 }
 

@@ -14,8 +14,8 @@ namespace tavrolo::readouts {
 // 0, green above. The three boxes always end with the changed box's colours.
 // White's text colour is never touched; Black's text is white only when
 // neutral. Whether the changed box took a new background.
-bool RecolourReadout(window::CTimersControls& controls, window::Player player, float rest,
-                     std::int16_t index);
+bool RecolorReadout(window::CTimersControls& controls, window::Player player, float rest,
+                    std::int16_t index);
 
 // What a player's readout counts, read from its colour as the players see
 // it: green is time left, red time over, neutral the time used. Read back

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tavrolo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "readouts/readout_colours.h"
+#include "readouts/readout_colors.h"
 
 namespace tavrolo::readouts {
 
@@ -13,32 +13,32 @@ namespace colors = toolkit::colors;
 constexpr Color kOverTime = colors::kRed;
 constexpr Color kTimeLeft = colors::kGreen;
 
-struct Colouring {
+struct Coloring {
     Color back;
     Color text;
 };
 
 // The neutral pair is the colour of the backing box behind each readout.
-Colouring Target(Player player, float rest) {
+Coloring Target(Player player, float rest) {
     const bool white = player == Player::White;
     if (rest == 0) {
-        return white ? Colouring{colors::kWhite, colors::kBlack}
-                     : Colouring{colors::kBlack, colors::kWhite};
+        return white ? Coloring{colors::kWhite, colors::kBlack}
+                     : Coloring{colors::kBlack, colors::kWhite};
     }
-    return Colouring{rest < 0 ? kOverTime : kTimeLeft, colors::kBlack};
+    return Coloring{rest < 0 ? kOverTime : kTimeLeft, colors::kBlack};
 }
 
 }  // namespace
 
-bool RecolourReadout(window::CTimersControls& controls, Player player, float rest,
-                     std::int16_t index) {
+bool RecolorReadout(window::CTimersControls& controls, Player player, float rest,
+                    std::int16_t index) {
     // White's text keeps its design colour; only Black's text follows.
     const bool followsText = player == Player::Black;
     auto& boxes = controls.Readout(player);
     const toolkit::TextBox& changed = boxes(index);
-    const Colouring target = Target(player, rest);
-    const bool recolour = changed.BackColor() != target.back;
-    if (recolour) {
+    const Coloring target = Target(player, rest);
+    const bool recolor = changed.BackColor() != target.back;
+    if (recolor) {
         boxes(index).SetBackColor(target.back);
         if (followsText) {
             boxes(index).SetForeColor(target.text);
@@ -50,7 +50,7 @@ bool RecolourReadout(window::CTimersControls& controls, Player player, float res
             boxes(k).SetForeColor(changed.ForeColor());
         }
     }
-    return recolour;
+    return recolor;
 }
 
 window::Reckoning ReckoningShown(const window::CTimersControls& controls, Player player) {

@@ -6,7 +6,7 @@
 #include <ostream>
 #include <string>
 
-#include "readouts/readout_colours.h"
+#include "readouts/readout_colors.h"
 #include "support/case_name.h"
 #include "support/clock_fixture.h"
 
@@ -21,7 +21,7 @@ constexpr float kTiny = std::numeric_limits<float>::denorm_min();
 constexpr Color kOther = colors::kLightGrey;  // none of the readout colours
 constexpr Color kText = colors::kYellow;      // a text colour no rule writes
 
-struct ColourCase {
+struct ColorCase {
     const char* name;
     Player player;
     float rest;
@@ -31,12 +31,12 @@ struct ColourCase {
     Color wantBack, wantText;
 };
 
-void PrintTo(const ColourCase& k, std::ostream* os) { *os << k.name; }
+void PrintTo(const ColorCase& k, std::ostream* os) { *os << k.name; }
 
-class ReadoutColours : public ClockFixture, public ::testing::WithParamInterface<ColourCase> {};
+class ReadoutColors : public ClockFixture, public ::testing::WithParamInterface<ColorCase> {};
 
-TEST_P(ReadoutColours, FollowThePlayersRemainingTimeFromTheChangedBox) {
-    const ColourCase& k = GetParam();
+TEST_P(ReadoutColors, FollowThePlayersRemainingTimeFromTheChangedBox) {
+    const ColorCase& k = GetParam();
     auto& boxes = c.Readout(k.player);
     auto& others = c.Readout(window::Opponent(k.player));
     for (std::int16_t i = 0; i < window::kReadoutBoxes; ++i) {
@@ -48,7 +48,7 @@ TEST_P(ReadoutColours, FollowThePlayersRemainingTimeFromTheChangedBox) {
     boxes(k.changed).SetBackColor(k.changedBack);
     boxes(k.changed).SetForeColor(k.changedText);
 
-    readouts::RecolourReadout(c, k.player, k.rest, k.changed);
+    readouts::RecolorReadout(c, k.player, k.rest, k.changed);
 
     for (std::int16_t i = 0; i < window::kReadoutBoxes; ++i) {
         EXPECT_EQ(boxes(i).BackColor(), k.wantBack) << "box " << i;
@@ -67,26 +67,26 @@ constexpr Player B = Player::Black;
 
 // White's text colour is never written: it stays the changed box's own.
 INSTANTIATE_TEST_SUITE_P(
-    Table, ReadoutColours,
+    Table, ReadoutColors,
     ::testing::Values(
-        ColourCase{"WhiteZero", W, 0.0f, kOther, kText, kOther, kText, 0, kWhite, kText},
-        ColourCase{"WhiteNegativeZero", W, -0.0f, kRed, kText, kRed, kText, 1, kWhite, kText},
-        ColourCase{"WhiteTinyNegative", W, -kTiny, kOther, kText, kOther, kText, 2, kRed, kText},
-        ColourCase{"WhiteTinyPositive", W, kTiny, kOther, kText, kOther, kText, 2, kGreen, kText},
-        ColourCase{"BlackZero", B, 0.0f, kOther, kText, kOther, kText, 0, kBlack, kWhite},
-        ColourCase{"BlackTinyNegative", B, -kTiny, kOther, kText, kOther, kText, 2, kRed, kBlack},
-        ColourCase{"BlackTinyPositive", B, kTiny, kOther, kText, kOther, kText, 2, kGreen, kBlack},
+        ColorCase{"WhiteZero", W, 0.0f, kOther, kText, kOther, kText, 0, kWhite, kText},
+        ColorCase{"WhiteNegativeZero", W, -0.0f, kRed, kText, kRed, kText, 1, kWhite, kText},
+        ColorCase{"WhiteTinyNegative", W, -kTiny, kOther, kText, kOther, kText, 2, kRed, kText},
+        ColorCase{"WhiteTinyPositive", W, kTiny, kOther, kText, kOther, kText, 2, kGreen, kText},
+        ColorCase{"BlackZero", B, 0.0f, kOther, kText, kOther, kText, 0, kBlack, kWhite},
+        ColorCase{"BlackTinyNegative", B, -kTiny, kOther, kText, kOther, kText, 2, kRed, kBlack},
+        ColorCase{"BlackTinyPositive", B, kTiny, kOther, kText, kOther, kText, 2, kGreen, kBlack},
         // Only the seconds box changed: the others take its colours as well.
-        ColourCase{"WhiteSecondsOnly", W, -1, kGreen, kText, kGreen, kText, 2, kRed, kText},
-        ColourCase{"BlackSecondsOnly", B, 5, kRed, kBlack, kRed, kWhite, 2, kGreen, kBlack},
+        ColorCase{"WhiteSecondsOnly", W, -1, kGreen, kText, kGreen, kText, 2, kRed, kText},
+        ColorCase{"BlackSecondsOnly", B, 5, kRed, kBlack, kRed, kWhite, 2, kGreen, kBlack},
         // The changed box already shows the target background: nothing is
         // written to it, its text colour included, and the others copy it.
-        ColourCase{"BlackBackgroundAlreadyRight", B, 5, kRed, kBlack, kGreen, kText, 1, kGreen,
-                   kText},
-        ColourCase{"BlackNeutralAlreadyRight", B, 0, kGreen, kBlack, kBlack, kBlack, 0, kBlack,
-                   kBlack},
-        ColourCase{"WhiteBackgroundAlreadyRight", W, -2, kGreen, kText, kRed, kText, 0, kRed,
-                   kText}),
+        ColorCase{"BlackBackgroundAlreadyRight", B, 5, kRed, kBlack, kGreen, kText, 1, kGreen,
+                  kText},
+        ColorCase{"BlackNeutralAlreadyRight", B, 0, kGreen, kBlack, kBlack, kBlack, 0, kBlack,
+                  kBlack},
+        ColorCase{"WhiteBackgroundAlreadyRight", W, -2, kGreen, kText, kRed, kText, 0, kRed,
+                  kText}),
     ByCaseName());
 
 }  // namespace
