@@ -10,9 +10,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <memory>
 #include <vector>
 
+#include "backed_window.h"
+#include "fresh_window_test.h"
 #include "toolkit/qt/picture_box_widget.h"
 #include "toolkit/qt/scale_mapping.h"
 #include "toolkit/qt/window_backing.h"
@@ -79,21 +80,10 @@ struct SmallWindow {
 
 QRgb PixelAt(QWidget& widget, QPoint at) { return widget.grab().toImage().pixel(at); }
 
-class BackingTest : public QObject {
+class BackingTest : public testing::FreshWindowTest<testing::BackedWindow<SmallWindow>> {
     Q_OBJECT
 
 private slots:
-    void init() {
-        model_ = std::make_unique<SmallWindow>();
-        backing_ = std::make_unique<WindowBacking>(model_->window);
-        backing_->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(&backing_->TopLevel()));
-    }
-    void cleanup() {
-        backing_.reset();
-        model_.reset();
-    }
-
     void scaleMapsOntoTheInnerArea_data() {
         QTest::addColumn<int>("border");
         QTest::addColumn<QPointF>("scalePoint");
@@ -127,16 +117,16 @@ private slots:
     }
 
     void graphicsArePaintedAtTheirScaledPlaceInStackingOrder() {
-        QWidget& box = *backing_->WidgetOf(model_->box);
+        QWidget& box = *backing().WidgetOf(model().box);
         QCOMPARE(box.size(), QSize(100, 100));
         QCOMPARE(PixelAt(box, {75, 75}), qRgb(255, 0, 0));
         QCOMPARE(PixelAt(box, {25, 25}), qRgb(0, 255, 0));
         QCOMPARE(PixelAt(box, {25, 75}), qRgb(0xC0, 0xC0, 0xC0));
         QCOMPARE(PixelAt(box, {5, 25}), qRgb(0xC0, 0xC0, 0xC0));
 
-        model_->front.ZOrder(1);
+        model().front.ZOrder(1);
         QCOMPARE(PixelAt(box, {75, 75}), qRgb(0, 0, 255));
-        model_->back.SetVisible(false);
+        model().back.SetVisible(false);
         QCOMPARE(PixelAt(box, {75, 75}), qRgb(255, 0, 0));
     }
 
@@ -163,10 +153,10 @@ private slots:
             float x, y;
         };
         std::vector<Release> seen;
-        model_->box.OnMouseUp([&](std::int16_t& b, std::int16_t s, float x, float y) {
+        model().box.OnMouseUp([&](std::int16_t& b, std::int16_t s, float x, float y) {
             seen.push_back({b, s, x, y});
         });
-        QTest::mouseClick(backing_->WidgetOf(model_->box), button, modifiers, QPoint(75, 25));
+        QTest::mouseClick(backing().WidgetOf(model().box), button, modifiers, QPoint(75, 25));
         QCOMPARE(seen.size(), std::size_t{1});
         QCOMPARE(seen[0].code, code);
         QCOMPARE(seen[0].shift, shift);
@@ -176,36 +166,36 @@ private slots:
 
     void typingRaisesTheChangeEventOnce() {
         int changes = 0;
-        model_->text.OnChange([&](std::int16_t) { ++changes; });
-        auto* edit = static_cast<QLineEdit*>(backing_->WidgetOf(model_->text));
+        model().text.OnChange([&](std::int16_t) { ++changes; });
+        auto* edit = static_cast<QLineEdit*>(backing().WidgetOf(model().text));
         QTest::keyClicks(edit, "3");
-        QCOMPARE(model_->text.Text(), std::string("123"));
+        QCOMPARE(model().text.Text(), std::string("123"));
         QCOMPARE(changes, 1);
     }
 
     void modelWriteShowsWithoutRaisingTheEventAgain() {
         int changes = 0;
-        model_->text.OnChange([&](std::int16_t) { ++changes; });
-        auto* edit = static_cast<QLineEdit*>(backing_->WidgetOf(model_->text));
-        model_->text.SetText("45");
+        model().text.OnChange([&](std::int16_t) { ++changes; });
+        auto* edit = static_cast<QLineEdit*>(backing().WidgetOf(model().text));
+        model().text.SetText("45");
         QCOMPARE(edit->text(), QString("45"));
         QCOMPARE(changes, 1);
 
         // The same text again raises the model's event but leaves the
         // cursor where the user put it.
         edit->setCursorPosition(1);
-        model_->text.SetText("45");
+        model().text.SetText("45");
         QCOMPARE(changes, 2);
         QCOMPARE(edit->cursorPosition(), 1);
 
-        model_->text.Select(0, 1);
+        model().text.Select(0, 1);
         QCOMPARE(edit->selectedText(), QString("4"));
     }
 
     void colorWritesShowOnTheTextBox() {
-        model_->text.SetBackColor(colors::kGreen);
-        model_->text.SetForeColor(colors::kRed);
-        auto* edit = backing_->WidgetOf(model_->text);
+        model().text.SetBackColor(colors::kGreen);
+        model().text.SetForeColor(colors::kRed);
+        auto* edit = backing().WidgetOf(model().text);
         QCOMPARE(edit->palette().color(QPalette::Base), QColor(0, 255, 0));
         QCOMPARE(edit->palette().color(QPalette::Text), QColor(255, 0, 0));
         QCOMPARE(PixelAt(*edit, {2, 2}), qRgb(0, 255, 0));
@@ -213,43 +203,43 @@ private slots:
 
     void checkBoxShowsTheModelValue() {
         int clicks = 0;
-        model_->check.OnClick([&] { ++clicks; });
-        auto* check = static_cast<QCheckBox*>(backing_->WidgetOf(model_->check));
+        model().check.OnClick([&] { ++clicks; });
+        auto* check = static_cast<QCheckBox*>(backing().WidgetOf(model().check));
         QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(5, check->height() / 2));
-        QCOMPARE(model_->check.Value(), std::int16_t{1});
+        QCOMPARE(model().check.Value(), std::int16_t{1});
         QVERIFY(check->isChecked());
         QCOMPARE(clicks, 1);
 
-        model_->check.SetValue(0);
+        model().check.SetValue(0);
         QVERIFY(!check->isChecked());
         QCOMPARE(clicks, 1);
     }
 
     void disabledControlTakesNoInput() {
         int clicks = 0;
-        model_->check.OnClick([&] { ++clicks; });
-        model_->check.SetEnabled(false);
-        QWidget* check = backing_->WidgetOf(model_->check);
+        model().check.OnClick([&] { ++clicks; });
+        model().check.SetEnabled(false);
+        QWidget* check = backing().WidgetOf(model().check);
         QVERIFY(!check->isEnabled());
         QTest::mouseClick(check, Qt::LeftButton, {}, QPoint(5, check->height() / 2));
         QCOMPARE(clicks, 0);
-        QCOMPARE(model_->check.Value(), std::int16_t{0});
+        QCOMPARE(model().check.Value(), std::int16_t{0});
     }
 
     void focusMovesBothWays() {
-        QVERIFY(QTest::qWaitForWindowActive(&backing_->TopLevel()));
-        QCOMPARE(model_->window.FocusedControl(), &model_->box);
+        QVERIFY(QTest::qWaitForWindowActive(&backing().TopLevel()));
+        QCOMPARE(model().window.FocusedControl(), &model().box);
 
-        model_->text.SetFocus();
-        QVERIFY(backing_->WidgetOf(model_->text)->hasFocus());
+        model().text.SetFocus();
+        QVERIFY(backing().WidgetOf(model().text)->hasFocus());
 
-        backing_->WidgetOf(model_->check)->setFocus(Qt::MouseFocusReason);
-        QCOMPARE(model_->window.FocusedControl(), &model_->check);
+        backing().WidgetOf(model().check)->setFocus(Qt::MouseFocusReason);
+        QCOMPARE(model().window.FocusedControl(), &model().check);
     }
 
     void messageDoesNotHoldUpTheHandler() {
-        model_->window.ShowMessage("Out of range");
-        QMessageBox* box = backing_->TopLevel().findChild<QMessageBox*>();
+        model().window.ShowMessage("Out of range");
+        QMessageBox* box = backing().TopLevel().findChild<QMessageBox*>();
         QVERIFY(box != nullptr);
         QVERIFY(box->isVisible());
         QCOMPARE(box->text(), QString("Out of range"));
@@ -258,21 +248,21 @@ private slots:
 
     void timerFiresTheModelWhileEnabled() {
         int firings = 0;
-        model_->timer.OnTimer([&] { ++firings; });
-        auto* qtimer = backing_->TopLevel().findChild<QTimer*>();
+        model().timer.OnTimer([&] { ++firings; });
+        auto* qtimer = backing().TopLevel().findChild<QTimer*>();
         QVERIFY(qtimer != nullptr);
         QCOMPARE(qtimer->interval(), 10);
         QVERIFY(QTest::qWaitFor([&] { return firings > 0; }, 5000));
 
-        model_->timer.SetEnabled(false);
+        model().timer.SetEnabled(false);
         QVERIFY(!qtimer->isActive());
-        model_->timer.SetEnabled(true);
+        model().timer.SetEnabled(true);
         QVERIFY(qtimer->isActive());
     }
 
 private:
-    std::unique_ptr<SmallWindow> model_;
-    std::unique_ptr<WindowBacking> backing_;
+    SmallWindow& model() { return w().model(); }
+    WindowBacking& backing() { return w().Backing(); }
 };
 
 }  // namespace

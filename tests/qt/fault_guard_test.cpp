@@ -10,12 +10,12 @@
 #include <QWindow>
 #include <cstdio>
 #include <functional>
-#include <memory>
 #include <stdexcept>
 #include <string>
 
+#include "backed_window.h"
+#include "fresh_window_test.h"
 #include "toolkit/qt/guard.h"
-#include "toolkit/qt/window_backing.h"
 #include "toolkit/toolkit.h"
 #include "window/shift_tap.h"
 
@@ -97,24 +97,11 @@ struct FaultWindow {
     }
 };
 
-class FaultGuardTest : public QObject {
+class FaultGuardTest : public testing::FreshWindowTest<testing::BackedWindow<FaultWindow>> {
     Q_OBJECT
 
 private slots:
     void initTestCase() { NameProgramInFaultReports(kProgram); }
-    void init() {
-        model_ = std::make_unique<FaultWindow>();
-        backing_ = std::make_unique<WindowBacking>(model_->window);
-        backing_->Show();
-        QVERIFY(QTest::qWaitForWindowExposed(&backing_->TopLevel()));
-        for (const char* name : {"Button", "Check", "Digits(1)", "Area"}) {
-            QVERIFY2(Named(name) != nullptr, name);
-        }
-    }
-    void cleanup() {
-        backing_.reset();
-        model_.reset();
-    }
 
     void aFaultEndsItsHandlerAndTheWindowGoesOn_data() {
         QTest::addColumn<int>("input");
@@ -146,8 +133,8 @@ private slots:
 
         // The event loop goes on: the timer fires again, and the same input
         // reaches its handler again.
-        const int firings = model_->firings;
-        QVERIFY(QTest::qWaitFor([&] { return model_->firings > firings + 2; }, 5000));
+        const int firings = model().firings;
+        QVERIFY(QTest::qWaitFor([&] { return model().firings > firings + 2; }, 5000));
         Give(which);
         QCOMPARE(calls, 2);
         lines = errors.Lines();
@@ -158,24 +145,24 @@ private slots:
     // A tick that throws every time: each firing is reported, and the timer
     // neither stops nor takes the buttons with it.
     void aFaultInTheTimerLeavesItTicking() {
-        model_->firings = 0;
-        model_->timer.OnTimer([this] {
-            ++model_->firings;
+        model().firings = 0;
+        model().timer.OnTimer([this] {
+            ++model().firings;
             throw 42;
         });
         int clicks = 0;
-        model_->button.OnClick([&clicks] { ++clicks; });
+        model().button.OnClick([&clicks] { ++clicks; });
 
         const StderrCapture errors;
-        QVERIFY(QTest::qWaitFor([&] { return model_->firings >= 3; }, 5000));
+        QVERIFY(QTest::qWaitFor([&] { return model().firings >= 3; }, 5000));
         const QStringList lines = errors.Lines();
-        QCOMPARE(lines.size(), qsizetype{model_->firings});
+        QCOMPARE(lines.size(), qsizetype{model().firings});
         for (const QString& line : lines) {
             QCOMPARE(line,
                      kProgram +
                          QStringLiteral(": Tick timer ended by a fault: a fault of unknown kind"));
         }
-        QVERIFY(backing_->TopLevel().findChild<QTimer*>("Tick")->isActive());
+        QVERIFY(w().Top().findChild<QTimer*>("Tick")->isActive());
         Give(Input::ButtonClick);
         QCOMPARE(clicks, 1);
     }
@@ -186,27 +173,27 @@ private:
     void ThrowFrom(Input input, const std::function<void()>& fault) {
         switch (input) {
             case Input::ButtonClick:
-                model_->button.OnClick(fault);
+                model().button.OnClick(fault);
                 break;
             case Input::CheckClick:
-                model_->check.OnClick(fault);
+                model().check.OnClick(fault);
                 break;
             case Input::Typing:
-                model_->digits(1).OnChange([fault](std::int16_t) { fault(); });
+                model().digits(1).OnChange([fault](std::int16_t) { fault(); });
                 break;
             case Input::MouseUp:
-                model_->area.OnMouseUp(
+                model().area.OnMouseUp(
                     [fault](std::int16_t&, std::int16_t, float, float) { fault(); });
                 break;
             case Input::ShiftTap:
-                model_->shiftTap.Hear(model_->window, [fault](Key) { fault(); });
+                model().shiftTap.Hear(model().window, [fault](Key) { fault(); });
                 break;
         }
     }
 
     // The user's input, through the widgets as the platform delivers it.
     void Give(Input input) {
-        QWidget& top = backing_->TopLevel();
+        QWidget& top = w().Top();
         switch (input) {
             case Input::ButtonClick:
                 QTest::mouseClick(Named("Button"), Qt::LeftButton);
@@ -232,10 +219,15 @@ private:
         }
     }
 
-    QWidget* Named(const char* name) { return backing_->TopLevel().findChild<QWidget*>(name); }
+    // Every input has its widget, found by the name the backing gives it.
+    void CheckFreshWindow() override {
+        for (const char* name : {"Button", "Check", "Digits(1)", "Area"}) {
+            QVERIFY2(Named(name) != nullptr, name);
+        }
+    }
 
-    std::unique_ptr<FaultWindow> model_;
-    std::unique_ptr<WindowBacking> backing_;
+    QWidget* Named(const char* name) { return w().Top().findChild<QWidget*>(name); }
+    FaultWindow& model() { return w().model(); }
 };
 
 }  // namespace

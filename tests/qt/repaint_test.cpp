@@ -20,7 +20,7 @@ namespace {
 using toolkit::qt::PictureBoxWidget;
 
 // Counts the paint events of a window's widgets and gathers their regions.
-class PaintLog final : public testing::ShownWindowTest {
+class PaintLog final : public QObject {
 public:
     explicit PaintLog(QWidget& top) {
         top.installEventFilter(this);

@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-#include <memory>
 #include <vector>
 
 #include "shown_window.h"
@@ -151,13 +150,10 @@ private slots:
     // decides what a player is charged: the design's 100 ms, in the model
     // and on the Qt timer that the shown window arms for CTime.
     void theTickIsArmedEvery100Milliseconds() {
-        toolkit::FakeTimeOfDay time{36000};
-        CTimers form(time);
-        toolkit::qt::WindowBacking backing(form.Controls().CTimers);
-        form.Initialize();
-        backing.Show();
-        QCOMPARE(form.Controls().CTime.Interval(), 100);
-        const QList<QTimer*> timers = backing.TopLevel().findChildren<QTimer*>("CTime");
+        // The clock as the program shows it, its timers left running.
+        testing::BackedWindow<testing::ClockOnFakeTime> shown;
+        QCOMPARE(shown.model().form.Controls().CTime.Interval(), 100);
+        const QList<QTimer*> timers = shown.Top().findChildren<QTimer*>("CTime");
         QCOMPARE(timers.size(), qsizetype{1});
         QVERIFY(timers[0]->isActive());
         QCOMPARE(timers[0]->interval(), 100);
