@@ -19,8 +19,8 @@
 #include <utility>
 #include <vector>
 
+#include "command_line.h"
 #include "ctimers.h"
-#include "toolkit/qt/command_line.h"
 #include "toolkit/qt/display.h"
 #include "toolkit/qt/guard.h"
 #include "toolkit/qt/session_presence.h"
@@ -62,36 +62,16 @@ QIcon IconOf(const std::vector<QImage>& images) {
     return icon;
 }
 
-// argc and argv for QApplication, which keeps both for its whole life.
-class ArgumentVector {
-public:
-    explicit ArgumentVector(std::vector<std::string> arguments)
-        : strings_(std::move(arguments)), count_(static_cast<int>(strings_.size())) {
-        for (std::string& argument : strings_) {
-            pointers_.push_back(argument.data());
-        }
-        pointers_.push_back(nullptr);
-    }
-    int& Count() { return count_; }
-    char** Values() { return pointers_.data(); }
-
-private:
-    std::vector<std::string> strings_;
-    std::vector<char*> pointers_;
-    int count_;
-};
-
-// Writes the answer to --help, --version or a refused command line and
-// gives the status to end with; a help or version that could not be
-// written is a failure.
-int Report(const tavrolo::toolkit::qt::CommandLineAnswer& answer) {
+// Writes the program's answer to its command line and gives the status to
+// end with; a help or version that could not be written is a failure.
+int Report(const tavrolo::CommandLineAnswer& answer) {
     std::fputs(answer.out.c_str(), stdout);
     std::fputs(answer.err.c_str(), stderr);
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
         std::fputs(TAVROLO_COMMAND ": cannot write to standard output\n", stderr);
         return 1;
     }
-    return *answer.exitStatus;
+    return answer.exitStatus;
 }
 
 std::string EnvironmentVariable(const char* name) {
@@ -103,25 +83,31 @@ std::string EnvironmentVariable(const char* name) {
 
 int main(int argc, char* argv[]) {
     namespace texts = tavrolo::window::texts;
-    // Before anything needs a display, so that --help, --version and a
-    // mistyped option are answered where there is none.
-    const tavrolo::toolkit::qt::CommandLineAnswer answer = tavrolo::toolkit::qt::AnswerCommandLine(
-        std::vector<std::string>(argv, argv + argc),
-        {TAVROLO_COMMAND, texts::kVersion, texts::kDescription});
-    if (answer.exitStatus) {
-        return Report(answer);
+    const tavrolo::ProgramIdentity identity{TAVROLO_COMMAND, texts::kVersion, texts::kDescription};
+    const std::vector<std::string> arguments(argv, argv + argc);
+    // Before anything needs a display, so that they are answered where there
+    // is none.
+    if (const std::optional<tavrolo::CommandLineAnswer> answer =
+            tavrolo::AnswerHelpOrVersion(arguments, identity)) {
+        return Report(*answer);
     }
     tavrolo::toolkit::qt::NameProgramInFaultReports(TAVROLO_COMMAND);
+    tavrolo::QtCommandLine commandLine(arguments, TAVROLO_COMMAND);
     if (const std::optional<std::string> missing =
-            tavrolo::toolkit::qt::MissingDisplay(answer.qtOptionNames, EnvironmentVariable)) {
+            tavrolo::toolkit::qt::MissingDisplay(commandLine.ForQt(), EnvironmentVariable)) {
         tavrolo::toolkit::qt::ReportNoDisplay(TAVROLO_COMMAND, *missing);
         return tavrolo::toolkit::qt::kNoDisplay;
     }
-    ArgumentVector qtArguments(answer.qtArguments);
     std::optional<tavrolo::toolkit::qt::DisplayFailureExit> displayFailure(std::in_place,
                                                                            TAVROLO_COMMAND);
-    QApplication app(qtArguments.Count(), qtArguments.Values());
+    QApplication app(commandLine.Count(), commandLine.Values());
     displayFailure.reset();
+    // Qt has taken its options; anything else is refused before the window
+    // is made or a running clock is called to the front.
+    if (const std::optional<tavrolo::CommandLineAnswer> refusal =
+            commandLine.RefuseWhatQtLeft(identity)) {
+        return Report(*refusal);
+    }
     // One clock on one desktop: a second start brings the first one's
     // window to the front and ends.
     tavrolo::toolkit::qt::SessionPresence presence(QStringLiteral(TAVROLO_APP_ID));

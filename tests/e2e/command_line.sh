@@ -1,15 +1,15 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tavrolo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The program's answers to the shell. --help and --version answer, and an
-# option or argument the program does not take is refused, where there is
-# no display at all; on an X server the refusal opens no window, not even
-# the hidden ones a Qt application makes. Where no display can be opened the
-# program says why and ends with status 1, with no abort and no core dump,
-# whether no display is named at all or the one named is not there. Qt's own
-# options still reach Qt:
-# -platform offscreen runs without a display, and -display, -qwindowgeometry
-# and -style take effect on the X server.
+# The program's answers to the shell. --help and --version answer where
+# there is no display at all. Every other argument goes to Qt, and what Qt
+# does not take is refused with status 2: shown here on the offscreen
+# platform, and on an X server, where the refusal maps no window. Where no
+# display can be opened the program says why and ends with status 1, with
+# no abort and no core dump, whether no display is named at all or the one
+# named is not there. Qt's own options reach Qt: -platform offscreen runs
+# without a display, and -display, -qwindowgeometry and -style take effect on
+# the X server.
 # Usage: command_line.sh PATH-TO-TAVROLO
 # Exits 77 (skipped) only when no X server can be started (tests/e2e/skip.sh).
 set -euo pipefail
@@ -21,12 +21,7 @@ source "$here/x_session.sh"
 # shellcheck source-path=SCRIPTDIR source=window_places.sh
 source "$here/window_places.sh"
 
-for tool in dpkg-parsechangelog xdotool xwininfo xdpyinfo xev xprop import; do
-    command -v "$tool" >/dev/null || {
-        echo "FAIL: $tool is missing; scripts/install-deps.sh installs it"
-        exit 1
-    }
-done
+x_session_require dpkg-parsechangelog xdotool xwininfo xdpyinfo xev xprop import
 # The release as the changelog records it, read by Debian's own parser.
 version=$(dpkg-parsechangelog -l "$here/../../debian/changelog" -S Version)
 
@@ -69,10 +64,9 @@ help=$out
 [ -z "$err" ] || fail "--help wrote to standard error: $err"
 [ "$(head -n 1 <<<"$help")" = "Usage: tavrolo [options]" ] ||
     fail "--help: the usage line is '$(head -n 1 <<<"$help")'"
-# The program's own options and the Qt options most asked for.
-for line in '-h, --help ' '-v, --version ' '--platform <' '--display <' '--style <' \
-    '--qwindowgeometry <'; do
-    grep -qF -- "  $line" <<<"$help" || fail "--help names no '$line'"
+# The program's own options, and where Qt's are told of.
+for line in '  -h, --help ' '  -v, --version ' "Qt's own options" 'see the manual page'; do
+    grep -qF -- "$line" <<<"$help" || fail "--help says nothing of '$line'"
 done
 
 run_without_display "$program" -h
@@ -80,26 +74,29 @@ if [ "$status" != 0 ] || [ "$out" != "$help" ] || [ -n "$err" ]; then
     fail "-h: status $status, and not the help of --help: $out$err"
 fi
 
-# arguments | status | standard output | what standard error contains
-# (nothing at all where empty). A refusal names what it refuses and points
-# to --help.
+# arguments | platform | status | standard output | what standard error
+# contains (nothing at all where empty). A refusal names what it refuses and
+# points to --help. Qt decides what is its own, so a refusal comes once Qt is
+# started, here on the offscreen platform, which takes no X11 option.
 readonly hint="Try 'tavrolo --help' for more information."
 cases=(
-    "--version|0|tavrolo $version|"
-    "-v|0|tavrolo $version|"
-    "--bogus|2||tavrolo: Unknown option 'bogus'."
-    "-x|2||tavrolo: Unknown option 'x'."
-    "--help --bogus|2||'bogus'"
-    "game.pgn|2||tavrolo: Unexpected argument 'game.pgn'"
-    "-- --version|2||Unexpected argument '--version'"
-    "-platform|2||'-platform'"
-    "--reverse=yes|2||'--reverse'"
+    "--version||0|tavrolo $version|"
+    "-v||0|tavrolo $version|"
+    "-platform xcb --version||0|tavrolo $version|"
+    "--bogus|offscreen|2||tavrolo: Unknown option 'bogus'."
+    "-x|offscreen|2||tavrolo: Unknown option 'x'."
+    "game.pgn|offscreen|2||tavrolo: Unexpected argument 'game.pgn'"
+    "-- --version|offscreen|2||Unexpected argument '--version'"
+    "--reverse=yes|offscreen|2||Unexpected value after '--reverse'"
+    "-display :0|offscreen|2||tavrolo: Unknown option 'display'."
 )
 for entry in "${cases[@]}"; do
-    IFS='|' read -r arguments want_status want_out want_err <<<"$entry"
+    IFS='|' read -r arguments platform want_status want_out want_err <<<"$entry"
     read -ra argv <<<"$arguments"
-    run_without_display "$program" "${argv[@]}"
-    what="'tavrolo $arguments'"
+    platform_env=()
+    [ -z "$platform" ] || platform_env=("QT_QPA_PLATFORM=$platform")
+    run_without_display env "${platform_env[@]}" "$program" "${argv[@]}"
+    what="'tavrolo $arguments'${platform:+ on the $platform platform}"
     [ "$status" = "$want_status" ] || fail "$what: status $status, expected $want_status; it said: $err"
     [ "$out" = "$want_out" ] || fail "$what wrote '$out' to standard output, expected '$want_out'"
     if [ -z "$want_err" ]; then
@@ -127,6 +124,7 @@ done
 # neither DISPLAY nor WAYLAND_DISPLAY, nor a platform, besides its own.
 no_display_cases=(
     "||neither DISPLAY nor WAYLAND_DISPLAY is set"
+    "|--bogus|neither DISPLAY nor WAYLAND_DISPLAY is set"
     "DISPLAY=||neither DISPLAY nor WAYLAND_DISPLAY is set"
     "DISPLAY=$dead_display||could not connect to display $dead_display"
     "|-display $dead_display|could not connect to display $dead_display"
@@ -200,9 +198,10 @@ status=0
 QT_QPA_PLATFORM=xcb timeout 20 "$program" --bogus >/dev/null 2>"$work/err" || status=$?
 mark
 [ "$status" = 2 ] || fail "'tavrolo --bogus' on an X server: status $status, expected 2"
-if grep -q CreateNotify "$work/xev"; then
-    fail "'tavrolo --bogus' made windows on the X server:"
-    grep -A1 CreateNotify "$work/xev"
+grep -qF "Unknown option 'bogus'" "$work/err" || fail "'tavrolo --bogus' on an X server said: $(cat "$work/err")"
+if grep -q MapNotify "$work/xev"; then
+    fail "'tavrolo --bogus' showed windows on the X server:"
+    grep -A1 MapNotify "$work/xev"
 fi
 
 # -display names the server where DISPLAY does not; -qwindowgeometry places
@@ -251,4 +250,4 @@ done
 if [ "$failures" -ne 0 ]; then
     exit 1
 fi
-echo "PASS: --help, --version and refusals without a display; no window for a refusal; Qt's options taken"
+echo "PASS: --help and --version without a display; refusals with status 2 and no window shown; Qt's options taken"

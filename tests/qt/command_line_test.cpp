@@ -1,19 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The Tavrolo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What an accepted command line hands on to QApplication: Qt's options in
-// the order given, each as Qt reads it; and whether a display can be had. Run without any
-// application object, as the program reads its command line.
+// The program's command line: --help and --version answered with no
+// application object; everything else handed to QApplication, which takes
+// Qt's options off it, and what Qt leaves refused; and whether a display can
+// be had before Qt is asked. Each QApplication here lives for one test row,
+// on the offscreen platform.
+#include <QApplication>
 #include <QStringList>
 #include <QTest>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "toolkit/qt/command_line.h"
+#include "command_line.h"
 #include "toolkit/qt/display.h"
 
-namespace tavrolo::toolkit::qt {
+namespace tavrolo {
 namespace {
+
+const ProgramIdentity kIdentity{"clock", "1.0", "A clock"};
 
 std::vector<std::string> ToStrings(const QStringList& list) {
     std::vector<std::string> strings;
@@ -29,36 +34,97 @@ class CommandLineTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void qtTakesTheOptionsAsGivenInItsOwnForm_data() {
+    void helpAndVersionAreAnsweredBeforeQt_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("firstLine");  // empty: not answered
+        QTest::newRow("--help") << QStringList{"clock", "--help"} << "Usage: clock [options]";
+        QTest::newRow("-h") << QStringList{"clock", "-h"} << "Usage: clock [options]";
+        QTest::newRow("--version") << QStringList{"clock", "--version"} << "clock 1.0";
+        QTest::newRow("-v") << QStringList{"clock", "-v"} << "clock 1.0";
+        // Qt's options are unknown to the program and must not hide its own.
+        QTest::newRow("among Qt's options")
+            << QStringList{"clock", "-platform", "xcb", "--style=Fusion", "--version"}
+            << "clock 1.0";
+        QTest::newRow("after an unknown option")
+            << QStringList{"clock", "--bogus", "--help"} << "Usage: clock [options]";
+        QTest::newRow("-visual is not -v") << QStringList{"clock", "-visual", "0x21"} << "";
+        QTest::newRow("after '--', an argument") << QStringList{"clock", "--", "--help"} << "";
+        QTest::newRow("nothing") << QStringList{"clock"} << "";
+        QTest::newRow("not even the program's name") << QStringList{} << "";
+    }
+    void helpAndVersionAreAnsweredBeforeQt() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, firstLine);
+        const std::optional<CommandLineAnswer> answer =
+            AnswerHelpOrVersion(ToStrings(arguments), kIdentity);
+        QCOMPARE(answer.has_value(), !firstLine.isEmpty());
+        if (answer) {
+            QCOMPARE(answer->exitStatus, 0);
+            QCOMPARE(answer->err, std::string());
+            QCOMPARE(QString::fromStdString(answer->out).section('\n', 0, 0), firstLine);
+        }
+    }
+
+    void qtGetsItsOptionsInTheFormItReads_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("forQt");
-        QTest::newRow("no options") << QStringList{"./tavrolo"} << QStringList{"./tavrolo"};
-        // Qt reads -platform's value only as the next argument.
+        QTest::newRow("no options") << QStringList{"./clock"} << QStringList{"./clock"};
+        // Qt reads most values only as the next argument; -style= is Qt's own.
         QTest::newRow("values after '='")
-            << QStringList{"tavrolo", "--platform=offscreen", "-style=Fusion",
-                           "--qwindowgeometry=+1+2"}
-            << QStringList{"tavrolo", "-platform",        "offscreen", "-style",
-                           "Fusion",  "-qwindowgeometry", "+1+2"};
-        QTest::newRow("switches among values, in their order")
-            << QStringList{"tavrolo", "-reverse", "--display", ":3", "--nograb"}
-            << QStringList{"tavrolo", "-reverse", "-display", ":3", "-nograb"};
-        QTest::newRow("an option given twice keeps each value in its place")
-            << QStringList{"tavrolo", "-plugin", "a", "-platform", "xcb", "-plugin", "b"}
-            << QStringList{"tavrolo", "-plugin", "a", "-platform", "xcb", "-plugin", "b"};
-        // A title may look like an option; Qt takes the next argument as it.
-        QTest::newRow("a value like an option")
-            << QStringList{"tavrolo", "-qwindowtitle", "-reverse"}
-            << QStringList{"tavrolo", "-qwindowtitle", "-reverse"};
-        QTest::newRow("not even the program's own name") << QStringList{} << QStringList{"clock"};
+            << QStringList{"clock", "--platform=offscreen", "-style=Fusion", "--qwindowtitle=a=b"}
+            << QStringList{"clock",         "--platform",     "offscreen",
+                           "-style=Fusion", "--qwindowtitle", "a=b"};
+        QTest::newRow("what follows '--' is no one's option")
+            << QStringList{"clock", "-reverse", "--", "-style", "Fusion"}
+            << QStringList{"clock", "-reverse"};
+        QTest::newRow("not even the program's name") << QStringList{} << QStringList{"clock"};
     }
-    void qtTakesTheOptionsAsGivenInItsOwnForm() {
+    void qtGetsItsOptionsInTheFormItReads() {
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, forQt);
-        const CommandLineAnswer answer =
-            AnswerCommandLine(ToStrings(arguments), {"clock", "1.0", "A clock"});
-        QVERIFY2(!answer.exitStatus, answer.err.c_str());
-        QCOMPARE(answer.out, std::string());
-        QCOMPARE(answer.qtArguments, ToStrings(forQt));
+        const QtCommandLine commandLine(ToStrings(arguments), "clock");
+        QCOMPARE(commandLine.ForQt(), ToStrings(forQt));
+    }
+
+    // Qt decides what is its own, here on the offscreen platform, which
+    // takes none of the X11 plugin's options; the program refuses the rest
+    // by the names the user gave.
+    void whatQtLeavesIsRefused_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("refusal");  // empty: all taken
+        QTest::newRow("Qt's options, both spellings")
+            << QStringList{"clock", "-platform", "offscreen", "--style=Fusion", "-reverse"} << "";
+        QTest::newRow("a title that looks like an option")
+            << QStringList{"clock", "-qwindowtitle", "--bogus"} << "";
+        QTest::newRow("an unknown option")
+            << QStringList{"clock", "-reverse", "--bogus"} << "Unknown option 'bogus'.";
+        QTest::newRow("an unknown option with a value")
+            << QStringList{"clock", "--bogus=1"} << "Unknown option 'bogus'.";
+        QTest::newRow("a switch given a value")
+            << QStringList{"clock", "--reverse=yes"} << "Unexpected value after '--reverse'.";
+        QTest::newRow("another platform's option")
+            << QStringList{"clock", "-display", ":0"} << "Unknown option 'display'.";
+        QTest::newRow("an argument")
+            << QStringList{"clock", "game.pgn", "-reverse"}
+            << "Unexpected argument 'game.pgn'; the program takes options only.";
+        QTest::newRow("options after '--' reach no one")
+            << QStringList{"clock", "--", "-reverse"}
+            << "Unexpected argument '-reverse'; the program takes options only.";
+        QTest::newRow("a lone '--'") << QStringList{"clock", "--"} << "";
+    }
+    void whatQtLeavesIsRefused() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, refusal);
+        QtCommandLine commandLine(ToStrings(arguments), "clock");
+        const QApplication app(commandLine.Count(), commandLine.Values());
+        const std::optional<CommandLineAnswer> answer = commandLine.RefuseWhatQtLeft(kIdentity);
+        QCOMPARE(answer.has_value(), !refusal.isEmpty());
+        if (answer) {
+            QCOMPARE(answer->exitStatus, kUsageError);
+            QCOMPARE(answer->out, std::string());
+            QCOMPARE(QString::fromStdString(answer->err),
+                     "clock: " + refusal + "\nTry 'clock --help' for more information.\n");
+        }
     }
 
     // Where no display can be found the program says so before Qt would
@@ -79,21 +145,22 @@ private slots:
         QTest::newRow("Wayland") << bare << QStringList{"WAYLAND_DISPLAY=wayland-0"} << false;
         QTest::newRow("a platform from the environment")
             << bare << QStringList{"QT_QPA_PLATFORM=offscreen"} << false;
-        QTest::newRow("-platform")
+        QTest::newRow("--platform=")
             << QStringList{"tavrolo", "--platform=offscreen"} << QStringList{} << false;
         QTest::newRow("-display") << QStringList{"tavrolo", "-display", ":3"} << QStringList{}
                                   << false;
+        QTest::newRow("--display")
+            << QStringList{"tavrolo", "--display", ":3"} << QStringList{} << false;
         QTest::newRow("other options of Qt's")
-            << QStringList{"tavrolo", "-style", "Fusion", "-qwindowtitle", "-platform"}
+            << QStringList{"tavrolo", "-style", "Fusion", "-qwindowtitle", "platform"}
             << QStringList{} << true;
+        QTest::newRow("-platform after '--'")
+            << QStringList{"tavrolo", "--", "-platform", "offscreen"} << QStringList{} << true;
     }
     void aMissingDisplayIsToldBeforeQtIsAsked() {
         QFETCH(QStringList, arguments);
         QFETCH(QStringList, environment);
         QFETCH(bool, missing);
-        const CommandLineAnswer answer =
-            AnswerCommandLine(ToStrings(arguments), {"clock", "1.0", "A clock"});
-        QVERIFY2(!answer.exitStatus, answer.err.c_str());
         const auto lookUp = [&environment](const char* name) {
             const QString prefix = QString::fromLatin1(name) + '=';
             for (const QString& entry : environment) {
@@ -103,7 +170,9 @@ private slots:
             }
             return std::string();
         };
-        const std::optional<std::string> reason = MissingDisplay(answer.qtOptionNames, lookUp);
+        const QtCommandLine commandLine(ToStrings(arguments), "tavrolo");
+        const std::optional<std::string> reason =
+            toolkit::qt::MissingDisplay(commandLine.ForQt(), lookUp);
         QCOMPARE(reason.has_value(), missing);
         if (missing) {
             QCOMPARE(*reason, std::string("neither DISPLAY nor WAYLAND_DISPLAY is set"));
@@ -111,7 +180,7 @@ private slots:
     }
 };
 
-}  // namespace tavrolo::toolkit::qt
+}  // namespace tavrolo
 
-QTEST_APPLESS_MAIN(tavrolo::toolkit::qt::CommandLineTest)
+QTEST_APPLESS_MAIN(tavrolo::CommandLineTest)
 #include "command_line_test.moc"

@@ -14,8 +14,16 @@ namespace tavrolo::toolkit::qt {
 
 namespace {
 
-bool Given(const std::vector<std::string>& qtOptionNames, std::string_view name) {
-    return std::ranges::find(qtOptionNames, name) != qtOptionNames.end();
+// Whether Qt is given the option `name`, which it reads after one dash or
+// two. A value that happens to read the same counts too: then Qt is left to
+// find out for itself, and says why it cannot.
+bool Given(const std::vector<std::string>& qtArguments, std::string_view name) {
+    return std::ranges::any_of(qtArguments, [name](std::string_view argument) {
+        if (argument.starts_with("--")) {
+            argument.remove_prefix(1);
+        }
+        return argument.starts_with('-') && argument.substr(1) == name;
+    });
 }
 
 // Qt's message handler is a plain function: what it needs lives here, set
@@ -63,9 +71,9 @@ void ReportNoDisplay(const char* command, const std::string& reason) {
     std::fprintf(stderr, "%s: cannot open a display: %s\n", command, reason.c_str());
 }
 
-std::optional<std::string> MissingDisplay(const std::vector<std::string>& qtOptionNames,
+std::optional<std::string> MissingDisplay(const std::vector<std::string>& qtArguments,
                                           const Environment& environment) {
-    if (Given(qtOptionNames, "platform") || Given(qtOptionNames, "display")) {
+    if (Given(qtArguments, "platform") || Given(qtArguments, "display")) {
         return std::nullopt;
     }
     for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {

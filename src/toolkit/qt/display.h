@@ -19,11 +19,12 @@ using Environment = std::function<std::string(const char* name)>;
 // Writes "COMMAND: cannot open a display: REASON" to standard error.
 void ReportNoDisplay(const char* command, const std::string& reason);
 
-// Why no window can open, where that is plain before Qt is asked: Qt is
-// given no platform (-platform, QT_QPA_PLATFORM) and no X11 display
-// (-display), and neither DISPLAY nor WAYLAND_DISPLAY is set. Empty where Qt
-// may find a display. `qtOptionNames` are those of CommandLineAnswer.
-std::optional<std::string> MissingDisplay(const std::vector<std::string>& qtOptionNames,
+// Why no window can open, where that is plain before Qt is asked: Qt's
+// arguments (`qtArguments`, as QApplication will get them) name no platform
+// (-platform) and no X11 display (-display), nor does the environment
+// (QT_QPA_PLATFORM), and neither DISPLAY nor WAYLAND_DISPLAY is set. Empty
+// where Qt may find a display.
+std::optional<std::string> MissingDisplay(const std::vector<std::string>& qtArguments,
                                           const Environment& environment);
 
 // While it lives, a fatal error of Qt's, which Qt would end in abort() and a
