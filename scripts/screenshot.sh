@@ -7,6 +7,9 @@
 # clock running when the window is captured.
 #
 # Usage: scripts/screenshot.sh [PATH-TO-TAVROLO] [OUTPUT.png]
+# The places it clicks at come from the design table, printed by
+# TAVROLO_DESIGN_PLACES, by default the tavrolo_design_places built beside
+# the program (tests/e2e/window_places.sh).
 # Needs Xvfb, dbus-daemon, xdotool, xwininfo and ImageMagick's import
 # (scripts/install-deps.sh installs them).
 set -euo pipefail
@@ -18,6 +21,7 @@ output=${2:-$root/docs/screenshot.png}
     echo "no program at $program; build it first (cmake --build --preset release)" >&2
     exit 1
 }
+export TAVROLO_DESIGN_PLACES=${TAVROLO_DESIGN_PLACES:-$(dirname "$program")/../tests/tavrolo_design_places}
 
 # shellcheck source-path=SCRIPTDIR source=../tests/e2e/x_session.sh
 source "$root/tests/e2e/x_session.sh"

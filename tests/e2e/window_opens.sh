@@ -11,6 +11,8 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=x_session.sh
 source "$here/x_session.sh"
+# shellcheck source-path=SCRIPTDIR source=window_places.sh
+source "$here/window_places.sh"
 
 x_session_start_test "$program" xwininfo xprop
 window=$x_session_window
@@ -29,20 +31,21 @@ field() { sed -n "s/^ *$1: *//p" <<<"$info"; }
 title=$(xdotool getwindowname "$window")
 check "title prefix" "Tavrolo - " "${title:0:10}"
 check "map state" "IsViewable" "$(field 'Map State')"
-check "client width" "633" "$(field 'Width')"
-check "client height" "513" "$(field 'Height')"
+check "client width" "$window_width" "$(field 'Width')"
+check "client height" "$window_height" "$(field 'Height')"
 # No window manager runs here to move the window from its opening place.
-check "client left" "147" "$(field 'Absolute upper-left X')"
-check "client top" "50" "$(field 'Absolute upper-left Y')"
+check "client left" "$window_left" "$(field 'Absolute upper-left X')"
+check "client top" "$window_top" "$(field 'Absolute upper-left Y')"
 
 # The user cannot resize the window: its least and greatest sizes agree.
 hints=$(xprop -id "$window" WM_NORMAL_HINTS)
-check "minimum size" "633 by 513" "$(sed -n 's/.*minimum size: //p' <<<"$hints")"
-check "maximum size" "633 by 513" "$(sed -n 's/.*maximum size: //p' <<<"$hints")"
+size="$window_width by $window_height"
+check "minimum size" "$size" "$(sed -n 's/.*minimum size: //p' <<<"$hints")"
+check "maximum size" "$size" "$(sed -n 's/.*maximum size: //p' <<<"$hints")"
 
 if ! x_session_program_alive; then
     echo "FAIL: the program ended by itself"
     failures=$((failures + 1))
 fi
 
-x_session_end_test "$failures" "window $window: '$title', 633x513, mapped"
+x_session_end_test "$failures" "window $window: '$title', ${window_width}x$window_height, mapped"

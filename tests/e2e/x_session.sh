@@ -48,6 +48,8 @@
 
 # shellcheck source-path=SCRIPTDIR source=skip.sh
 source "$(dirname "${BASH_SOURCE[0]}")/skip.sh"
+# shellcheck source-path=SCRIPTDIR source=../support/require_tools.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../support/require_tools.sh"
 
 x_session_dir=""
 x_session_window=""
@@ -268,8 +270,8 @@ x_session_open_test() {
     command -v Xvfb >/dev/null || {
         skip_test "Xvfb is not installed; no X server for the end-to-end test"
     }
-    x_session_require xdotool dbus-daemon "$@"
-    ! $window_manager || x_session_require openbox wmctrl
+    require_tools xdotool dbus-daemon "$@"
+    ! $window_manager || require_tools openbox wmctrl
     trap x_session_close EXIT
     x_session_open --no-session-bus || {
         skip_test "no X server could be started"
@@ -307,12 +309,4 @@ x_session_end_test() {
 
 # Ends the test as failed unless every TOOL is installed.
 # Usage: x_session_require TOOL...
-x_session_require() {
-    local tool
-    for tool in "$@"; do
-        command -v "$tool" >/dev/null || {
-            echo "FAIL: $tool is missing; scripts/install-deps.sh installs it"
-            exit 1
-        }
-    done
-}
+x_session_require() { require_tools "$@"; }

@@ -15,6 +15,8 @@
 # OUT_DIR/build.log. The default options are -us -uc (unsigned, source and
 # binary).
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=../support/require_tools.sh
+source "$(dirname "$0")/../support/require_tools.sh"
 
 source_dir=$(cd "$1" && pwd)
 out_dir=$2
@@ -25,9 +27,7 @@ fail() {
     echo "FAIL: $*" >&2
     exit 1
 }
-for tool in dpkg-buildpackage dh; do
-    command -v "$tool" >/dev/null || fail "$tool is missing; scripts/install-deps.sh installs it"
-done
+require_tools dpkg-buildpackage dh
 
 rm -rf "$out_dir"
 mkdir -p "$out_dir"

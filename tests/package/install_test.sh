@@ -23,6 +23,8 @@ readonly package=tavrolo
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=../e2e/x_session.sh
 source "$here/../e2e/x_session.sh"
+# shellcheck source-path=SCRIPTDIR source=../support/require_tools.sh
+source "$here/../support/require_tools.sh"
 # Where the package puts things; Debian packages install under /usr, games
 # under /usr/games.
 readonly binary=/usr/games/tavrolo
@@ -31,8 +33,6 @@ readonly doc_dir=/usr/share/doc/tavrolo
 readonly desktop_file=/usr/share/applications/$app_id.desktop
 readonly metainfo=/usr/share/metainfo/$app_id.metainfo.xml
 readonly icon_dir=/usr/share/icons/hicolor
-# The window's client area, 9495 x 7695 twips at 15 twips to the pixel.
-readonly window_width=633 window_height=513
 
 skip() { skip_test "$*"; }
 fail() {
@@ -46,9 +46,11 @@ step() { echo "--- $*"; }
 [ "$(id -u)" -eq 0 ] || skip "installing a package needs root; run as root to test the .deb"
 command -v apt-get >/dev/null && command -v dpkg-query >/dev/null ||
     skip "no apt on this machine; the .deb test needs Debian's package tools"
-for tool in dpkg-deb desktop-file-validate appstreamcli man Xvfb dbus-daemon xdotool xwininfo xprop flock; do
-    command -v "$tool" >/dev/null || fail "$tool is missing; scripts/install-deps.sh installs it"
-done
+require_tools dpkg-deb desktop-file-validate appstreamcli man flock \
+    Xvfb dbus-daemon xdotool xwininfo xprop
+# The window's size as the design table gives it: window_width, window_height.
+# shellcheck source-path=SCRIPTDIR source=../e2e/window_places.sh
+source "$here/../e2e/window_places.sh"
 
 is_installed() {
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q ' installed$'

@@ -17,6 +17,8 @@
 # Usage: release_test.sh SOURCE_DIR PACKAGE_DIR CMAKE_VERSION IDENTITY_PROGRAM
 # Needs no root.
 set -euo pipefail
+# shellcheck source-path=SCRIPTDIR source=../support/require_tools.sh
+source "$(dirname "$0")/../support/require_tools.sh"
 
 source_dir=$1
 package_dir=$2
@@ -30,9 +32,7 @@ fail() {
 }
 step() { echo "--- $*"; }
 
-for tool in dpkg-deb dpkg-parsechangelog lintian appstreamcli mandoc hardening-check strings; do
-    command -v "$tool" >/dev/null || fail "$tool is missing; scripts/install-deps.sh installs it"
-done
+require_tools dpkg-deb dpkg-parsechangelog lintian appstreamcli mandoc hardening-check strings
 
 changelog=$source_dir/debian/changelog
 version=$(dpkg-parsechangelog -l "$changelog" -S Version)

@@ -25,6 +25,8 @@
 set -euo pipefail
 
 root=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source-path=SCRIPTDIR source=../support/require_tools.sh
+source "$root/tests/support/require_tools.sh"
 work=${1:-$root/build/reproducible}
 jobs=${TAVROLO_BUILD_JOBS:-6}
 
@@ -32,9 +34,7 @@ fail() {
     echo "FAIL: $*"
     exit 1
 }
-for tool in dpkg-buildpackage localedef lintian; do
-    command -v "$tool" >/dev/null || fail "$tool is missing; scripts/install-deps.sh installs it"
-done
+require_tools dpkg-buildpackage localedef lintian
 [ "$(stat -f -c %T /dev/shm 2>/dev/null)" = tmpfs ] || fail "/dev/shm is no tmpfs here"
 readonly far_zone=Pacific/Kiritimati
 [ -f "/usr/share/zoneinfo/$far_zone" ] || fail "no time zone $far_zone; scripts/install-deps.sh installs tzdata"

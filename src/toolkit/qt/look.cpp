@@ -11,8 +11,6 @@ namespace tavrolo::toolkit::qt {
 
 namespace {
 
-int ToPixel(float twips) { return static_cast<int>(std::lround(twips / kTwipsPerPixel)); }
-
 constexpr double kDesignDpi = 96;
 constexpr double kPointsPerInch = 72;
 
@@ -32,10 +30,12 @@ bool Installed(const QString& family) {
 
 }  // namespace
 
+QRect ToQRect(const PixelPlace& place) {
+    return QRect(place.left, place.top, place.width, place.height);
+}
+
 QRect TwipsToPixels(float left, float top, float width, float height) {
-    const int x = ToPixel(left);
-    const int y = ToPixel(top);
-    return QRect(x, y, ToPixel(left + width) - x, ToPixel(top + height) - y);
+    return ToQRect(PixelPlaceOf(left, top, width, height));
 }
 
 QColor ToQColor(Color color, const QPalette& palette) {

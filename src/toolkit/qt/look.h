@@ -11,11 +11,13 @@
 
 #include "toolkit/color.h"
 #include "toolkit/control.h"
+#include "toolkit/pixels.h"
 
 namespace tavrolo::toolkit::qt {
 
-// A place in twips as logical pixels. The edges are rounded, not the size,
-// so that controls that meet in twips also meet on the screen.
+// A place in logical pixels as Qt names one.
+QRect ToQRect(const PixelPlace& place);
+// A place in twips as logical pixels, rounded as PixelPlaceOf rounds it.
 QRect TwipsToPixels(float left, float top, float width, float height);
 
 // A model colour on the screen; the desktop's roles come from `palette`.

@@ -72,9 +72,7 @@ void WindowBacking::ApplyWindow(Property property) {
     ShowWidgetTexts(window_, *top_, property);
     switch (property) {
         case Property::Place: {
-            // The window's place is that of its client area, which has a fixed size.
-            const QRect client = TwipsToPixels(window_.Left(), window_.Top(), window_.ClientWidth(),
-                                               window_.ClientHeight());
+            const QRect client = ToQRect(ClientAreaPixels(window_));
             top_->setFixedSize(client.size());
             top_->setGeometry(client);
             break;
