@@ -21,7 +21,7 @@ source "$here/x_session.sh"
 # shellcheck source-path=SCRIPTDIR source=window_places.sh
 source "$here/window_places.sh"
 
-x_session_require dpkg-parsechangelog xdotool xwininfo xdpyinfo xev xprop import
+require_tools dpkg-parsechangelog xdotool xwininfo xdpyinfo xev xprop import
 # The release as the changelog records it, read by Debian's own parser.
 version=$(dpkg-parsechangelog -l "$here/../../debian/changelog" -S Version)
 

@@ -306,7 +306,3 @@ x_session_end_test() {
     fi
     echo "$2"
 }
-
-# Ends the test as failed unless every TOOL is installed.
-# Usage: x_session_require TOOL...
-x_session_require() { require_tools "$@"; }
