@@ -93,25 +93,20 @@ std::optional<CommandLineAnswer> AnswerHelpOrVersion(const std::vector<std::stri
 QtCommandLine::QtCommandLine(const std::vector<std::string>& arguments, std::string_view command) {
     // Without any arguments at all, not even its own name, the program
     // still has a name to give Qt.
-    given_.push_back({arguments.empty() ? std::string(command) : arguments.front(), false});
-    for (std::size_t i = 1; i < arguments.size(); ++i) {
-        given_.push_back({arguments[i], false});
-    }
+    given_ = arguments.empty() ? std::vector<std::string>{std::string(command)} : arguments;
     // Qt reads its options anywhere, also after "--"; what follows it is no
     // option of anyone's and stays off Qt's command line.
-    const auto end = std::find_if(given_.begin() + 1, given_.end(),
-                                  [](const Given& argument) { return argument.text == "--"; });
+    const auto end = std::find(given_.begin() + 1, given_.end(), "--");
     handed_ = static_cast<std::size_t>(end - given_.begin());
     for (std::size_t i = 0; i < handed_; ++i) {
-        Given& argument = given_[i];
-        if (const auto split = i == 0 ? std::nullopt : SplitNameAndValue(argument.text)) {
-            argument.split = true;
+        const std::string& argument = given_[i];
+        if (const auto split = i == 0 ? std::nullopt : SplitNameAndValue(argument)) {
             forQt_.push_back(split->first);
             sources_.push_back({i, false});
             forQt_.push_back(split->second);
             sources_.push_back({i, true});
         } else {
-            forQt_.push_back(argument.text);
+            forQt_.push_back(argument);
             sources_.push_back({i, false});
         }
     }
@@ -138,17 +133,17 @@ std::optional<CommandLineAnswer> QtCommandLine::RefuseWhatQtLeft(
         (source.isValue ? valueLeft : nameLeft)[source.given] = true;
     }
 
-    QStringList left{FromLocal(given_.front().text)};
+    QStringList left{FromLocal(given_.front())};
     for (std::size_t i = 1; i < given_.size(); ++i) {
-        const Given& argument = given_[i];
-        if (argument.split && valueLeft[i] && !nameLeft[i]) {
+        const std::string& argument = given_[i];
+        // Only an argument split in two has a value of its own.
+        if (valueLeft[i] && !nameLeft[i]) {
             // Qt took the name as a switch, which takes no value.
-            return Refusal(identity,
-                           "Unexpected value after '" +
-                               FromLocal(argument.text.substr(0, argument.text.find('='))) + "'.");
+            return Refusal(identity, "Unexpected value after '" +
+                                         FromLocal(argument.substr(0, argument.find('='))) + "'.");
         }
         if (nameLeft[i] || valueLeft[i] || i >= handed_) {
-            left.append(FromLocal(argument.text));
+            left.append(FromLocal(argument));
         }
     }
 

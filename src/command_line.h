@@ -59,12 +59,6 @@ public:
     std::optional<CommandLineAnswer> RefuseWhatQtLeft(const ProgramIdentity& identity) const;
 
 private:
-    // One argument as given, and whether it was split into a name and a
-    // value for Qt.
-    struct Given {
-        std::string text;
-        bool split = false;
-    };
     // Which argument as given each one handed to Qt comes from, and
     // whether it is the value split off it.
     struct Source {
@@ -72,7 +66,8 @@ private:
         bool isValue;
     };
 
-    std::vector<Given> given_;
+    // The arguments as given, the program's name first.
+    std::vector<std::string> given_;
     // How many of them Qt is given: all up to a "--".
     std::size_t handed_ = 0;
     std::vector<std::string> forQt_;

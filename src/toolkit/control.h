@@ -180,6 +180,14 @@ protected:
 
     virtual void Notify(Property property);
 
+    // Calls an event's handler, where one is set.
+    template <typename Handler, typename... Args>
+    static void Raise(const Handler& handler, const Args&... args) {
+        if (handler) {
+            handler(args...);
+        }
+    }
+
     // Stores `value` and tells the observer, unless the field holds it
     // already. Taken by value and moved in, so that a text is copied once.
     template <typename T>

@@ -11,16 +11,12 @@ void Window::Initialize() {
         return;
     }
     initialized_ = true;
-    if (onInitialize_) {
-        onInitialize_();
-    }
+    Raise(onInitialize_);
 }
 
 void Window::ShowMessage(std::string text) {
     messages_.push_back(std::move(text));
-    if (onMessage_) {
-        onMessage_(messages_.back());
-    }
+    Raise(onMessage_, messages_.back());
 }
 
 void Timer::Fire() {
@@ -50,16 +46,12 @@ void CheckBox::UserClick() {
         return;
     }
     SetValue(value_ == 1 ? 0 : 1);
-    if (onClick_) {
-        onClick_();
-    }
+    Raise(onClick_);
 }
 
 void TextBox::SetText(std::string text) {
     Assign(text_, std::move(text), Property::Text);
-    if (onChange_) {
-        onChange_(Index());
-    }
+    Raise(onChange_, Index());
 }
 
 void TextBox::Select(int start, int length) {

@@ -65,23 +65,12 @@ public:
 
     // Tells a screen reader of something that has just happened ("Black to
     // move") without moving the focus. Nothing is shown on the window.
-    void Announce(const std::string& text) {
-        if (onAnnouncement_) {
-            onAnnouncement_(text);
-        }
-    }
+    void Announce(const std::string& text) { Raise(onAnnouncement_, text); }
     void OnAnnouncement(std::function<void(const std::string&)> sink) {
         onAnnouncement_ = std::move(sink);
     }
 
 private:
-    template <typename Handler, typename... Args>
-    static void Raise(const Handler& handler, Args... args) {
-        if (handler) {
-            handler(args...);
-        }
-    }
-
     Control* focused_ = nullptr;
     std::vector<std::string> messages_;
     std::function<void(const std::string&)> onMessage_;

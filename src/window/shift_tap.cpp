@@ -15,9 +15,9 @@ bool IsShift(Key key) { return key == Key::LeftShift || key == Key::RightShift; 
 }  // namespace
 
 void ShiftTap::KeyPress(Key key, bool autoRepeat) {
-    // Some platforms repeat a held key without saying so: a second press of
-    // the key already down is a repeat all the same.
-    if (autoRepeat || pressed_ == key) {
+    // A press the platform flags as a repeat is the same press. One it does
+    // not flag finds the same Shift already pressed, and keeps it so.
+    if (autoRepeat) {
         return;
     }
     pressed_ = IsShift(key) ? std::optional<Key>(key) : std::nullopt;

@@ -45,15 +45,9 @@ std::string DurationInWords(std::string_view hours, std::string_view minutes,
     const std::string_view parts[] = {hours, minutes, seconds};
     std::string out;
     for (std::size_t i = 0; i < std::size(parts); ++i) {
-        // An emptied box shows nothing, as a part of 0 shows nothing said.
-        if (parts[i].empty()) {
-            continue;
-        }
-        if (!IsCount(parts[i])) {
-            AppendPart(out, parts[i], kUnits[i]);
-            continue;
-        }
-        const std::string_view amount = WithoutLeadingZeros(parts[i]);
+        // A part of 0 is not said, nor is an emptied box, which counts as 0.
+        const std::string_view amount =
+            IsCount(parts[i]) ? WithoutLeadingZeros(parts[i]) : parts[i];
         if (amount != "0") {
             AppendPart(out, amount, kUnits[i]);
         }
