@@ -16,6 +16,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source_dir=$PWD
+# shellcheck source-path=SCRIPTDIR source=apt.sh
+source scripts/apt.sh
 
 arch=${1:?usage: scripts/cross-test.sh ARCH [BUILD_DIR] [JOBS]}
 build_dir=$(realpath -m "${2:-build/cross-$arch}")
@@ -36,20 +38,11 @@ case $arch in
 esac
 packages+=(cmake ninja-build googletest)
 
-missing=()
-for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$p")
-    fi
-done
+mapfile -t missing < <(missing_packages "${packages[@]}")
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
-    sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    # Other builds on the machine may hold apt's lock: wait for it.
-    apt=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900)
-    "${apt[@]}" update -qq
-    "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+    apt_get update -qq
+    apt_get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
 if [ "$arch" = windows ]; then

@@ -8,6 +8,8 @@
 # Other installs on the machine may hold dpkg's lock; apt waits for it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+# shellcheck source-path=SCRIPTDIR source=apt.sh
+source scripts/apt.sh
 
 # Beyond debian/control's Build-Depends: the tools of dpkg-buildpackage
 # itself, the benchmarks, the fuzzers and clang-tidy, the package checks
@@ -23,29 +25,18 @@ packages=(
     reuse
 )
 
-missing=()
-for p in "${packages[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-        missing+=("$p")
-    fi
-done
+mapfile -t missing < <(missing_packages "${packages[@]}")
 build_deps_met=true
 command -v dpkg-checkbuilddeps >/dev/null && dpkg-checkbuilddeps 2>/dev/null || build_deps_met=false
 [ ${#missing[@]} -eq 0 ] && $build_deps_met && exit 0
 
-if [ "$(id -u)" -eq 0 ]; then
-    sudo=()
-else
-    sudo=(sudo)
-fi
-apt_get=("${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900)
-"${apt_get[@]}" update -qq
+apt_get update -qq
 if [ ${#missing[@]} -gt 0 ]; then
     echo "Installing: ${missing[*]}"
-    "${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+    apt_get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 # dpkg-checkbuilddeps comes with dpkg-dev, installed above where it was missing.
 if ! dpkg-checkbuilddeps 2>/dev/null; then
     echo "Installing the build dependencies of debian/control"
-    "${apt_get[@]}" build-dep -y -qq --no-install-recommends ./
+    apt_get build-dep -y -qq --no-install-recommends ./
 fi

@@ -1,0 +1,23 @@
+# shellcheck shell=bash
+# SPDX-FileCopyrightText: 2026 The Tavrolo developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# apt as the project's scripts use it to install what they need.
+
+# Prints each PACKAGE that is not installed, one a line.
+# Usage: missing_packages PACKAGE...
+missing_packages() {
+    local p
+    for p in "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" ||
+            echo "$p"
+    done
+}
+
+# apt-get as root (through sudo where the caller is not), asking nothing.
+# Other installs on the machine may hold dpkg's lock: it waits for it.
+# Usage: apt_get ARGUMENT...
+apt_get() {
+    local sudo=()
+    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 "$@"
+}
