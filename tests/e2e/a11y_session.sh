@@ -39,8 +39,7 @@ a11y_session_open() {
     }
     export XDG_RUNTIME_DIR=$x_session_dir/runtime
     mkdir -m 0700 "$XDG_RUNTIME_DIR"
-    setsid "$a11y_bus_launcher" --launch-immediately >"$x_session_dir/a11y-bus.log" 2>&1 &
-    x_session_track "$!"
+    x_session_spawn a11y-bus.log "$a11y_bus_launcher" --launch-immediately
     a11y_events=$x_session_dir/a11y-events.log
     setsid /usr/bin/python3 "$a11y_here/atspi_events.py" Tavrolo >"$a11y_events" \
         2>"$x_session_dir/a11y-listener.log" &

@@ -152,8 +152,8 @@ done
 # --- on an X server
 
 [ "$failures" -eq 0 ] || exit 1
-command -v Xvfb >/dev/null || skip_test "Xvfb is not installed; no X server for the rest of the test"
-x_session_open || skip_test "no X server could be started"
+x_session_open_server_or_skip
+x_session_open_bus || exit 1
 
 # With -platform offscreen, in either of its spellings, the program runs
 # without a display until it is ended. It runs in the session, so that it has

@@ -55,13 +55,7 @@ seconds_shot() {
         +repage -depth 8 "ppm:$2"
 }
 # Waits up to 20 seconds for COMMAND to succeed.
-wait_for() {
-    local start=$SECONDS
-    until "$@"; do
-        [ $((SECONDS - start)) -lt 20 ] || return 1
-        sleep 0.1
-    done
-}
+wait_for() { x_session_wait_for 20 "$@"; }
 # Whether White's seconds show other digits than in the file FILE.
 seconds_moved_on() {
     seconds_shot "$window" "$x_session_dir/seconds-now.ppm"
@@ -75,9 +69,8 @@ first_pid=$x_session_program_pid
 
 if ! $with_bus; then
     # A second start where no bus runs opens a window of its own.
-    QT_QPA_PLATFORM=xcb setsid "$program" >"$x_session_dir/second.log" 2>&1 &
-    second_pid=$!
-    x_session_groups+=("$second_pid")
+    QT_QPA_PLATFORM=xcb x_session_spawn second.log "$program"
+    second_pid=$x_session_spawned_pid
     if wait_for two_clock_windows; then
         echo "ok: with no session bus the second start opened a window of its own"
     else
@@ -142,9 +135,8 @@ echo "ok: a second start brought the running clock to the front and ended; the g
 x_session_stop_program
 pids=()
 for start in 1 2 3; do
-    QT_QPA_PLATFORM=xcb setsid "$program" >"$x_session_dir/start-$start.log" 2>&1 &
-    pids+=("$!")
-    x_session_groups+=("$!")
+    QT_QPA_PLATFORM=xcb x_session_spawn "start-$start.log" "$program"
+    pids+=("$x_session_spawned_pid")
 done
 one_clock_window() { [ "$(clock_windows | wc -l)" -eq 1 ]; }
 wait_for one_clock_window || fail "three starts at once show $(clock_windows | wc -l) windows"

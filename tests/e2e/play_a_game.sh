@@ -105,16 +105,13 @@ clock_moves_on() {
 }
 # expect NAME WHAT COLOUR X Y [X Y ...]: waits until every point shows COLOUR.
 expect() {
-    local name=$1 what=$2 color=$3 start=$SECONDS
+    local name=$1 what=$2 color=$3
     shift 3
-    until colors_are "$color" "$@"; do
-        if [ $((SECONDS - start)) -ge $patience ]; then
-            fail_check "$name" "$what: expected $color, saw$seen"
-            return 0
-        fi
-        sleep 0.1
-    done
-    pass_check "$name" "$what"
+    if x_session_wait_for "$patience" colors_are "$color" "$@"; then
+        pass_check "$name" "$what"
+    else
+        fail_check "$name" "$what: expected $color, saw$seen"
+    fi
 }
 # expect_unchanged NAME WHAT COLOUR X Y [X Y ...]: for a step that must
 # change nothing: once the clock has visibly moved on, every point still

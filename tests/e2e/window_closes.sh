@@ -40,15 +40,12 @@ x_session_program_alive || {
 }
 
 wmctrl -i -c "$window"
-start=$SECONDS
-while x_session_program_alive; do
-    if [ $((SECONDS - start)) -ge 20 ]; then
-        echo "FAIL: the program still runs 20 s after its window was closed"
-        x_session_program_log
-        exit 1
-    fi
-    sleep 0.1
-done
+program_ended() { ! x_session_program_alive; }
+x_session_wait_for 20 program_ended || {
+    echo "FAIL: the program still runs 20 s after its window was closed"
+    x_session_program_log
+    exit 1
+}
 status=0
 wait "$x_session_program_pid" || status=$?
 x_session_program_pid=""

@@ -58,6 +58,8 @@ x_session_server_pid=""
 x_session_server_reported=false
 x_session_announced=""
 x_session_started_pid=""
+# The process x_session_spawn started last.
+x_session_spawned_pid=""
 # The leaders of the process groups the session started, oldest first.
 x_session_groups=()
 
@@ -86,10 +88,7 @@ x_session_open() {
 # setting up.
 x_session_await_server() {
     local start=$SECONDS
-    command -v xdpyinfo >/dev/null || {
-        echo "xdpyinfo is missing; scripts/install-deps.sh installs it (x11-utils)"
-        return 1
-    }
+    have_tools xdpyinfo || return 1
     until xdpyinfo >/dev/null 2>&1; do
         if [ $((SECONDS - start)) -ge 20 ] || ! kill -0 "$x_session_server_pid" 2>/dev/null; then
             echo "no client could connect to the X server on $DISPLAY:"
@@ -122,10 +121,7 @@ x_session_report_server() {
 # A private session bus, as a desktop session starts one, its address
 # exported.
 x_session_open_bus() {
-    command -v dbus-daemon >/dev/null || {
-        echo "dbus-daemon is missing; scripts/install-deps.sh installs it"
-        return 1
-    }
+    have_tools dbus-daemon || return 1
     x_session_start_announcing dbus-daemon --session --nofork --nopidfile --print-address=3 ||
         return 1
     export DBUS_SESSION_BUS_ADDRESS=$x_session_announced
@@ -154,9 +150,8 @@ x_session_start_announcing() {
 # stay in the session's folder.
 x_session_open_window_manager() {
     HOME=$x_session_dir XDG_CONFIG_HOME=$x_session_dir/config XDG_CACHE_HOME=$x_session_dir/cache \
-        setsid openbox >"$x_session_dir/openbox.log" 2>&1 &
-    local wm_pid=$! start=$SECONDS
-    x_session_track "$wm_pid"
+        x_session_spawn openbox.log openbox
+    local wm_pid=$x_session_spawned_pid start=$SECONDS
     until wmctrl -m >/dev/null 2>&1; do
         if [ $((SECONDS - start)) -ge 20 ] || ! kill -0 "$wm_pid" 2>/dev/null; then
             echo "openbox did not start:"
@@ -168,12 +163,34 @@ x_session_open_window_manager() {
     done
 }
 
+# Starts COMMAND in the background in a session of its own, its output in
+# LOG in the session's folder, counted as the session's (x_session_close
+# ends it), and sets x_session_spawned_pid to it.
+# Usage: x_session_spawn LOG COMMAND...
+x_session_spawn() {
+    local log=$1
+    shift
+    setsid "$@" >"$x_session_dir/$log" 2>&1 &
+    x_session_spawned_pid=$!
+    x_session_track "$x_session_spawned_pid"
+}
+
 # Starts a command in the background on the session's display, on the X11
 # platform plugin whatever the caller's environment says.
 x_session_run() {
-    QT_QPA_PLATFORM=xcb setsid "$@" >"$x_session_dir/program.log" 2>&1 &
-    x_session_program_pid=$!
-    x_session_track "$x_session_program_pid"
+    QT_QPA_PLATFORM=xcb x_session_spawn program.log "$@"
+    x_session_program_pid=$x_session_spawned_pid
+}
+
+# Waits up to SECONDS for COMMAND to succeed; fails once they have passed.
+# Usage: x_session_wait_for SECONDS COMMAND...
+x_session_wait_for() {
+    local seconds=$1 start=$SECONDS
+    shift
+    until "$@"; do
+        [ $((SECONDS - start)) -lt "$seconds" ] || return 1
+        sleep 0.1
+    done
 }
 
 # Waits up to 30 seconds for the program's window to be mapped and sets
@@ -251,6 +268,14 @@ x_session_close() {
     x_session_server_reported=false
 }
 
+# For a test: starts the session's X server, with no bus yet, or skips the
+# test (skip.sh) where none can be started. Whoever calls it removes the
+# session on exit (x_session_close).
+x_session_open_server_or_skip() {
+    command -v Xvfb >/dev/null || skip_test "Xvfb is not installed; no X server for the end-to-end test"
+    x_session_open --no-session-bus || skip_test "no X server could be started"
+}
+
 # For a test: checks the tools, opens the session with its bus (unless given
 # --no-session-bus) and, given --window-manager, openbox, and removes it on
 # exit; or ends the test. The test is skipped (skip.sh: status 77, or a
@@ -267,15 +292,10 @@ x_session_open_test() {
         esac
         shift
     done
-    command -v Xvfb >/dev/null || {
-        skip_test "Xvfb is not installed; no X server for the end-to-end test"
-    }
     require_tools xdotool dbus-daemon "$@"
     ! $window_manager || require_tools openbox wmctrl
     trap x_session_close EXIT
-    x_session_open --no-session-bus || {
-        skip_test "no X server could be started"
-    }
+    x_session_open_server_or_skip
     if $bus; then
         x_session_open_bus || exit 1
     else

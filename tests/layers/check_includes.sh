@@ -95,7 +95,6 @@ for file in "${sources[@]}"; do
             [[ $a == "$target" ]] && ok=1 && break
         done
         if [[ -z $ok ]]; then
-            shown=$header
             [[ ${BASH_REMATCH[1]} == '<' ]] && shown="<$header>" || shown="\"$header\""
             fault "$file:$number: includes $shown, but $folder/INCLUDE_RULES does not allow $target"
         fi

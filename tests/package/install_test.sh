@@ -22,9 +22,8 @@ read -r -a icon_sizes <<<"$4"
 readonly package=tavrolo
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=../e2e/x_session.sh
+# The session's helpers, and require_tools with them.
 source "$here/../e2e/x_session.sh"
-# shellcheck source-path=SCRIPTDIR source=../support/require_tools.sh
-source "$here/../support/require_tools.sh"
 # Where the package puts things; Debian packages install under /usr, games
 # under /usr/games.
 readonly binary=/usr/games/tavrolo

@@ -1,11 +1,12 @@
 # shellcheck shell=bash
 # SPDX-FileCopyrightText: 2026 The Tavrolo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Ends the calling script as failed, naming each missing one, unless every
-# TOOL is installed. A missing tool is a failure, never a skip:
-# scripts/install-deps.sh installs every tool the tests use.
-# Usage: require_tools TOOL...
-require_tools() {
+# Says which TOOLs are missing, each in a line of its own on standard
+# error, and fails (status 1) unless every one is installed. A missing tool
+# is a failure, never a skip: scripts/install-deps.sh installs every tool the
+# tests use.
+# Usage: have_tools TOOL...
+have_tools() {
     local tool missing=0
     for tool in "$@"; do
         command -v "$tool" >/dev/null || {
@@ -13,5 +14,9 @@ require_tools() {
             missing=1
         }
     done
-    [ "$missing" -eq 0 ] || exit 1
+    return "$missing"
 }
+
+# As have_tools, and ends the calling script where any is missing.
+# Usage: require_tools TOOL...
+require_tools() { have_tools "$@" || exit 1; }
