@@ -67,6 +67,13 @@ QRegion Changed(const QImage& before, const QImage& after) {
     return changed;
 }
 
+// The pixels of the window `top` where two images of it differ outside
+// `control`.
+QRegion ChangedOutside(const QImage& before, const QImage& after, const QWidget& control,
+                       const QWidget& top) {
+    return Changed(before, after) - QRect(control.mapTo(&top, QPoint(0, 0)), control.size());
+}
+
 // The `kPerimeter` outermost pixels all round `area`.
 QRegion Band(const QRect& area) {
     return QRegion(area) - QRegion(area.adjusted(kPerimeter, kPerimeter, -kPerimeter, -kPerimeter));
@@ -159,9 +166,8 @@ private slots:
         QCOMPARE(qt_testing::OnScreen(w(), widget), focused);
 
         // No pixel of the window outside the control moved.
-        const QRect place(widget.mapTo(&w().Top(), QPoint(0, 0)), widget.size());
         const QRegion outside =
-            Changed(windowDesigned, qt_testing::OnScreen(w(), w().Top())) - place;
+            ChangedOutside(windowDesigned, qt_testing::OnScreen(w(), w().Top()), widget, w().Top());
         QVERIFY2(outside.isEmpty(), qPrintable("a change outside the control at " +
                                                Describe(outside.boundingRect().topLeft())));
 
@@ -183,8 +189,7 @@ private slots:
         hours.clearFocus();
         qt_testing::Settle();
         const QImage designed = qt_testing::OnScreen(w(), w().Top());
-        const QRect place(hours.mapTo(&w().Top(), QPoint(0, 0)), hours.size());
-        const QRegion outside = Changed(first, designed) - place;
+        const QRegion outside = ChangedOutside(first, designed, hours, w().Top());
         QVERIFY2(outside.isEmpty(),
                  qPrintable("changed at " + Describe(outside.boundingRect().topLeft())));
         QVERIFY(FindRing(hours, qt_testing::OnScreen(w(), hours), hoursFirst));
@@ -271,8 +276,8 @@ private slots:
             qt_testing::Settle();
         } while (++presses < kMaxPresses && QApplication::focusWidget() != hours);
         QCOMPARE(QApplication::focusWidget(), hours);
-        const QRegion changed = Changed(first, qt_testing::OnScreen(w(), w().Top())) -
-                                QRect(hours->mapTo(&w().Top(), QPoint(0, 0)), hours->size());
+        const QRegion changed =
+            ChangedOutside(first, qt_testing::OnScreen(w(), w().Top()), *hours, w().Top());
         QVERIFY2(changed.isEmpty(),
                  qPrintable("changed at " + Describe(changed.boundingRect().topLeft())));
     }

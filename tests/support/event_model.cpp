@@ -91,8 +91,6 @@ void HoldShift(toolkit::Window& window, toolkit::Key shift, Between between) {
     window.UserKeyRelease(shift, false);
 }
 
-int IndexOf(window::Player p) { return p == window::Player::White ? 0 : 1; }
-
 const char* Name(EventModelState state) {
     static const char* const names[] = {"Stopped", "Running", "Paused", "none of the states"};
     return names[static_cast<int>(state)];
@@ -126,7 +124,7 @@ EventModel::EventModel()
     expectedColor_ = c_.AreaMossa.BackColor();
     countdown_ = c_.CkLimit.Value() == 1;
     for (Player p : window::kPlayers) {
-        typedLimit_[IndexOf(p)] = c_.LimitBox(p).Text();
+        typedLimit_[window::PlayerIndex(p)] = c_.LimitBox(p).Text();
     }
 }
 
@@ -175,7 +173,7 @@ void EventModel::CountdownBox() {
 void EventModel::TypeLimit(Player p, const std::string& text) {
     // The limit boxes are open only between games, counting down.
     if (state_ == State::Stopped && countdown_) {
-        typedLimit_[IndexOf(p)] = text;
+        typedLimit_[window::PlayerIndex(p)] = text;
     }
 }
 
@@ -539,10 +537,10 @@ std::string EventModel::CheckInputs() {
     }
     const auto& v = form_.Variables();
     for (Player p : window::kPlayers) {
-        if (v.Account(p).Limit != limit_[IndexOf(p)]) {
+        if (v.Account(p).Limit != limit_[window::PlayerIndex(p)]) {
             return std::string(window::PlayerName(p)) + "'s limit is " +
                    std::to_string(v.Account(p).Limit) + " s, expected " +
-                   std::to_string(limit_[IndexOf(p)]) + " s from the text typed";
+                   std::to_string(limit_[window::PlayerIndex(p)]) + " s from the text typed";
         }
     }
     return {};
@@ -561,7 +559,8 @@ std::string EventModel::CheckReadouts() {
         // their neutral colours.
         float rest = 0;
         if (countdown) {
-            const float r = static_cast<float>(static_cast<double>(limit_[IndexOf(p)]) - a.Used);
+            const float r =
+                static_cast<float>(static_cast<double>(limit_[window::PlayerIndex(p)]) - a.Used);
             rest = r > 0 ? r : static_cast<float>(static_cast<double>(r) - 1);
             shown = std::fabs(a.Rest);
         }

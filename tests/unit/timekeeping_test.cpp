@@ -70,16 +70,15 @@ protected:
             if (!running) {
                 continue;
             }
-            expected_[Index(mover)] += dt;
+            expected_[window::PlayerIndex(mover)] += dt;
             ASSERT_NEAR(White().Used, expected_[0], kTolerance) << "after " << done << " s";
             ASSERT_NEAR(Black().Used, expected_[1], kTolerance) << "after " << done << " s";
         }
     }
     Player OnMove() { return window::PlayerOnMove(c.AreaMossa); }
-    double Expected(Player p) const { return expected_[Index(p)]; }
+    double Expected(Player p) const { return expected_[window::PlayerIndex(p)]; }
 
 private:
-    static int Index(Player p) { return p == Player::White ? 0 : 1; }
     double expected_[2] = {0, 0};
 };
 
