@@ -19,11 +19,11 @@
 #include <utility>
 #include <vector>
 
-#include "command_line.h"
 #include "ctimers.h"
-#include "toolkit/qt/display.h"
+#include "desktop/command_line.h"
+#include "desktop/display.h"
+#include "desktop/session_presence.h"
 #include "toolkit/qt/guard.h"
-#include "toolkit/qt/session_presence.h"
 #include "toolkit/qt/to_qstring.h"
 #include "toolkit/qt/window_backing.h"
 #include "toolkit/time_of_day.h"
@@ -31,6 +31,7 @@
 
 namespace {
 
+namespace desktop = tavrolo::desktop;
 using tavrolo::toolkit::qt::ToQString;
 
 // Qt on X11 hands the window manager the window icon's sizes up to this
@@ -64,7 +65,7 @@ QIcon IconOf(const std::vector<QImage>& images) {
 
 // Writes the program's answer to its command line and gives the status to
 // end with; a help or version that could not be written is a failure.
-int Report(const tavrolo::CommandLineAnswer& answer) {
+int Report(const desktop::CommandLineAnswer& answer) {
     std::fputs(answer.out.c_str(), stdout);
     std::fputs(answer.err.c_str(), stderr);
     if (std::fflush(stdout) != 0 || std::ferror(stdout) != 0) {
@@ -83,35 +84,34 @@ std::string EnvironmentVariable(const char* name) {
 
 int main(int argc, char* argv[]) {
     namespace texts = tavrolo::window::texts;
-    const tavrolo::ProgramIdentity identity{TAVROLO_COMMAND, texts::kVersion, texts::kDescription};
+    const desktop::ProgramIdentity identity{TAVROLO_COMMAND, texts::kVersion, texts::kDescription};
     const std::vector<std::string> arguments(argv, argv + argc);
     // Before anything needs a display, so that they are answered where there
     // is none.
-    if (const std::optional<tavrolo::CommandLineAnswer> answer =
-            tavrolo::AnswerHelpOrVersion(arguments, identity)) {
+    if (const std::optional<desktop::CommandLineAnswer> answer =
+            desktop::AnswerHelpOrVersion(arguments, identity)) {
         return Report(*answer);
     }
     tavrolo::toolkit::qt::NameProgramInFaultReports(TAVROLO_COMMAND);
-    tavrolo::QtCommandLine commandLine(arguments, TAVROLO_COMMAND);
+    desktop::QtCommandLine commandLine(arguments, TAVROLO_COMMAND);
     if (const std::optional<std::string> missing =
-            tavrolo::toolkit::qt::MissingDisplay(commandLine.ForQt(), EnvironmentVariable)) {
-        tavrolo::toolkit::qt::ReportNoDisplay(TAVROLO_COMMAND, *missing);
-        return tavrolo::toolkit::qt::kNoDisplay;
+            desktop::MissingDisplay(commandLine.ForQt(), EnvironmentVariable)) {
+        desktop::ReportNoDisplay(TAVROLO_COMMAND, *missing);
+        return desktop::kNoDisplay;
     }
-    std::optional<tavrolo::toolkit::qt::DisplayFailureExit> displayFailure(std::in_place,
-                                                                           TAVROLO_COMMAND);
+    std::optional<desktop::DisplayFailureExit> displayFailure(std::in_place, TAVROLO_COMMAND);
     QApplication app(commandLine.Count(), commandLine.Values());
     displayFailure.reset();
     // Qt has taken its options; anything else is refused before the window
     // is made or a running clock is called to the front.
-    if (const std::optional<tavrolo::CommandLineAnswer> refusal =
+    if (const std::optional<desktop::CommandLineAnswer> refusal =
             commandLine.RefuseWhatQtLeft(identity)) {
         return Report(*refusal);
     }
     // One clock on one desktop: a second start brings the first one's
     // window to the front and ends.
-    tavrolo::toolkit::qt::SessionPresence presence(QStringLiteral(TAVROLO_APP_ID));
-    if (presence.Found() == tavrolo::toolkit::qt::SessionPresence::Start::Handed) {
+    desktop::SessionPresence presence(QStringLiteral(TAVROLO_APP_ID));
+    if (presence.Found() == desktop::SessionPresence::Start::Handed) {
         return 0;
     }
     QApplication::setApplicationName(ToQString(texts::kProductName));

@@ -12,10 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "command_line.h"
-#include "toolkit/qt/display.h"
+#include "desktop/command_line.h"
+#include "desktop/display.h"
 
-namespace tavrolo {
+namespace tavrolo::desktop {
 namespace {
 
 const ProgramIdentity kIdentity{"clock", "1.0", "A clock"};
@@ -171,8 +171,7 @@ private slots:
             return std::string();
         };
         const QtCommandLine commandLine(ToStrings(arguments), "tavrolo");
-        const std::optional<std::string> reason =
-            toolkit::qt::MissingDisplay(commandLine.ForQt(), lookUp);
+        const std::optional<std::string> reason = MissingDisplay(commandLine.ForQt(), lookUp);
         QCOMPARE(reason.has_value(), missing);
         if (missing) {
             QCOMPARE(*reason, std::string("neither DISPLAY nor WAYLAND_DISPLAY is set"));
@@ -180,7 +179,7 @@ private slots:
     }
 };
 
-}  // namespace tavrolo
+}  // namespace tavrolo::desktop
 
-QTEST_APPLESS_MAIN(tavrolo::CommandLineTest)
+QTEST_APPLESS_MAIN(tavrolo::desktop::CommandLineTest)
 #include "command_line_test.moc"

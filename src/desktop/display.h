@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace tavrolo::toolkit::qt {
+namespace tavrolo::desktop {
 
 // The status of a program that could open no window, as of any run that
 // failed.
@@ -41,4 +41,4 @@ public:
     DisplayFailureExit& operator=(const DisplayFailureExit&) = delete;
 };
 
-}  // namespace tavrolo::toolkit::qt
+}  // namespace tavrolo::desktop

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-namespace tavrolo {
+namespace tavrolo::desktop {
 
 // What a program says of itself on its command line.
 struct ProgramIdentity {
@@ -76,4 +76,4 @@ private:
     int count_;
 };
 
-}  // namespace tavrolo
+}  // namespace tavrolo::desktop

@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Tavrolo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/qt/session_presence.h"
+#include "desktop/session_presence.h"
 
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
 #include <QDBusMessage>
 #include <utility>
 
-namespace tavrolo::toolkit::qt {
+namespace tavrolo::desktop {
 
 namespace {
 
@@ -81,4 +81,4 @@ bool SessionPresence::AskHolder() const {
     return reply.type() == QDBusMessage::ReplyMessage;
 }
 
-}  // namespace tavrolo::toolkit::qt
+}  // namespace tavrolo::desktop

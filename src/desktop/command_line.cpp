@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tavrolo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "command_line.h"
+#include "desktop/command_line.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace tavrolo {
+namespace tavrolo::desktop {
 
 namespace {
 
@@ -159,4 +159,4 @@ std::optional<CommandLineAnswer> QtCommandLine::RefuseWhatQtLeft(
     return std::nullopt;
 }
 
-}  // namespace tavrolo
+}  // namespace tavrolo::desktop

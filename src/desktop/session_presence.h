@@ -7,7 +7,7 @@
 #include <QVariantMap>
 #include <functional>
 
-namespace tavrolo::toolkit::qt {
+namespace tavrolo::desktop {
 
 // The program on the desktop session's bus, as desktop applications are
 // there: the well-known name of its application id ("org.example.Tavrolo")
@@ -59,4 +59,4 @@ private:
     std::function<void()> bringToFront_;
 };
 
-}  // namespace tavrolo::toolkit::qt
+}  // namespace tavrolo::desktop

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tavrolo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "toolkit/qt/display.h"
+#include "desktop/display.h"
 
 #include <QMessageLogContext>
 #include <QString>
@@ -10,7 +10,7 @@
 #include <cstdlib>
 #include <string_view>
 
-namespace tavrolo::toolkit::qt {
+namespace tavrolo::desktop {
 
 namespace {
 
@@ -91,4 +91,4 @@ DisplayFailureExit::DisplayFailureExit(const char* command) {
 
 DisplayFailureExit::~DisplayFailureExit() { qInstallMessageHandler(Watched().previous); }
 
-}  // namespace tavrolo::toolkit::qt
+}  // namespace tavrolo::desktop
