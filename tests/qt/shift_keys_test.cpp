@@ -153,8 +153,8 @@ private slots:
         });
         QWidget top;
         top.resize(100, 100);
-        const WindowInput input(model, top, platform);
         top.show();
+        const WindowInput input(model, top, platform);
         QVERIFY(QTest::qWaitForWindowExposed(&top));
 
         QKeyEvent press = KeyEvent(QEvent::KeyPress, {scanCode, virtualKey, pressModifiers});

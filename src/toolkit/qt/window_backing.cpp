@@ -46,7 +46,6 @@ WindowBacking::WindowBacking(Window& window) : window_(window), top_(std::make_u
     SetTabOrder();
     focusTracking_ = QObject::connect(qApp, &QApplication::focusChanged, top_.get(),
                                       [this](QWidget*, QWidget* now) { FocusMoved(now); });
-    input_ = std::make_unique<WindowInput>(window_, *top_);
 }
 
 WindowBacking::~WindowBacking() {
@@ -201,6 +200,7 @@ void WindowBacking::StartTimer(const Timer& timer, QTimer& qtimer) const {
 
 void WindowBacking::Show() {
     top_->show();
+    input_ = std::make_unique<WindowInput>(window_, *top_);
     QWidget* first = nullptr;
     if (window_.FocusedControl() != nullptr) {
         first = WidgetOf(*window_.FocusedControl());
