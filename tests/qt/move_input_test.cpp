@@ -127,8 +127,8 @@ private slots:
     // Both ways a platform repeats a held key: flagged presses alone, or
     // flagged release and press pairs. Either way the hold is one tap.
     void aHeldShiftIsOneTap() {
-        std::vector<toolkit::Key> taps;
-        tapsHeard_.Hear(c().CTimers, [&](toolkit::Key key) { taps.push_back(key); });
+        std::vector<window::Side> taps;
+        tapsHeard_.Hear(c().CTimers, [&](window::Side shift) { taps.push_back(shift); });
         Key(QEvent::KeyPress, Qt::Key_Shift, kShiftL, {});
         for (int i = 0; i < 3; ++i) {
             Key(QEvent::KeyPress, Qt::Key_Shift, kShiftL, Qt::ShiftModifier, {}, true);
@@ -140,8 +140,7 @@ private slots:
             Key(QEvent::KeyPress, Qt::Key_Shift, kShiftR, Qt::ShiftModifier, {}, true);
         }
         Key(QEvent::KeyRelease, Qt::Key_Shift, kShiftR, Qt::ShiftModifier);
-        QCOMPARE(taps,
-                 (std::vector<toolkit::Key>{toolkit::Key::LeftShift, toolkit::Key::RightShift}));
+        QCOMPARE(taps, (std::vector<window::Side>{window::Side::Left, window::Side::Right}));
     }
 
     void aTapCountsWhereverTheFocusIs() {
