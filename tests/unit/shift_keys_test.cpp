@@ -98,6 +98,10 @@ TEST(ShiftTap, ATapCountsWhenNothingElseComesBetweenItsPressAndRelease) {
         {"a repeat the platform does not flag",
          {LeftDown, LeftDown, LeftDown, LeftUp},
          {Side::Left}},
+        // Unflagged, the rested Shift's repeat is a press like any other.
+        {"an unflagged repeat of the other Shift, rested on",
+         {RightDown, LeftDown, RightDown, LeftUp},
+         {}},
         // A Shift held until it repeats, then used for a capital: the
         // repeats after the letter are still the same press, not a new one.
         {"a capital typed while Shift repeats",
