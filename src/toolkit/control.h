@@ -251,4 +251,18 @@ protected:
     std::vector<Control*> children_;
 };
 
+// `control` as a `T`, the class of kind `T::kKind`, where it is of that
+// kind; else nullptr. For code that cares about one kind alone: the kind is
+// asked and the cast made in this one place.
+template <typename T>
+T* As(Control* control) {
+    return control != nullptr && control->GetKind() == T::kKind ? static_cast<T*>(control)
+                                                                : nullptr;
+}
+template <typename T>
+const T* As(const Control* control) {
+    return control != nullptr && control->GetKind() == T::kKind ? static_cast<const T*>(control)
+                                                                : nullptr;
+}
+
 }  // namespace tavrolo::toolkit
