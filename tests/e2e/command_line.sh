@@ -49,7 +49,7 @@ trap close_all EXIT
 run_without_display() {
     status=0
     {
-        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+        env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
             timeout 20 "$@" >"$work/out" 2>"$work/err"
     } 2>/dev/null || status=$?
     out=$(cat "$work/out")
@@ -121,7 +121,9 @@ while xdpyinfo -display "$dead_display" >/dev/null 2>&1; do
     dead_display=":$((${dead_display#:} + 1))"
 done
 # environment | arguments | the reason the message gives. Each runs with
-# neither DISPLAY nor WAYLAND_DISPLAY, nor a platform, besides its own.
+# neither DISPLAY nor WAYLAND_DISPLAY, nor a platform, besides its own. A
+# Wayland connection handed over, or a Wayland session, is left to Qt, which
+# here has no compositor and tries the X server too.
 no_display_cases=(
     "||neither DISPLAY nor WAYLAND_DISPLAY is set"
     "|--bogus|neither DISPLAY nor WAYLAND_DISPLAY is set"
@@ -131,6 +133,8 @@ no_display_cases=(
     "QT_QPA_PLATFORM=xcb||could not connect to display"
     "|-platform xcb|could not connect to display"
     "WAYLAND_DISPLAY=tavrolo-no-such-compositor||could not connect to display"
+    "WAYLAND_SOCKET=3||could not connect to display"
+    "XDG_SESSION_TYPE=wayland||could not connect to display"
 )
 for entry in "${no_display_cases[@]}"; do
     IFS='|' read -r environment arguments want_reason <<<"$entry"
