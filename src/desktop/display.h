@@ -2,19 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "desktop/environment.h"
 
 namespace tavrolo::desktop {
 
 // The status of a program that could open no window, as of any run that
 // failed.
 inline constexpr int kNoDisplay = 1;
-
-// An environment variable's value; empty where it is unset.
-using Environment = std::function<std::string(const char* name)>;
 
 // Writes "COMMAND: cannot open a display: REASON" to standard error.
 void ReportNoDisplay(const char* command, const std::string& reason);

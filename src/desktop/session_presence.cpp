@@ -7,6 +7,8 @@
 #include <QDBusMessage>
 #include <utility>
 
+#include "desktop/activation.h"
+
 namespace tavrolo::desktop {
 
 namespace {
@@ -26,7 +28,8 @@ QString PathOf(const QString& appId) {
 
 }  // namespace
 
-SessionPresence::SessionPresence(const QString& appId) : name_(appId), path_(PathOf(appId)) {
+SessionPresence::SessionPresence(const QString& appId, QVariantMap activation)
+    : name_(appId), path_(PathOf(appId)), activation_(std::move(activation)) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         return;
@@ -62,9 +65,9 @@ void SessionPresence::OnActivate(std::function<void()> bringToFront) {
     bringToFront_ = std::move(bringToFront);
 }
 
-void SessionPresence::Activate(const QVariantMap&) {
+void SessionPresence::Activate(const QVariantMap& platformData) {
     if (bringToFront_) {
-        bringToFront_();
+        RaiseWithActivation(platformData, bringToFront_);
     }
 }
 
@@ -76,7 +79,7 @@ bool SessionPresence::Claim() {
 bool SessionPresence::AskHolder() const {
     QDBusMessage call = QDBusMessage::createMethodCall(
         name_, path_, QStringLiteral("org.freedesktop.Application"), QStringLiteral("Activate"));
-    call << QVariantMap();
+    call << activation_;
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, kAnswerMs);
     return reply.type() == QDBusMessage::ReplyMessage;
 }
