@@ -45,7 +45,8 @@ SessionPresence::SessionPresence(const QString& appId, QVariantMap activation)
             found_ = Start::Handed;
             return;
         }
-        // The holder did not answer: it may have ended in the meantime.
+        // The holder did not answer, or failed the call: a clock that is
+        // just ending gives the name up, and this start takes it instead.
         claimed = Claim();
     }
     found_ = claimed ? Start::First : Start::Alone;

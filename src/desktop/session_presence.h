@@ -26,8 +26,8 @@ public:
         // Another start of the program holds the name and has answered the
         // request to bring its window to the front: this start ends there.
         Handed,
-        // No session bus, or the name's holder did not answer: it opens its
-        // own window, as though alone.
+        // No session bus, or the name's holder neither answered nor gave the
+        // name up: it opens its own window, as though alone.
         Alone,
     };
 

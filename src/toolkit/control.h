@@ -50,7 +50,8 @@ struct SpokenTexts {
 // treats kinds differently (the backing, which gives each kind its own
 // widget) chooses by a switch over it: a switch that names every kind and
 // has no default is checked by the compiler (-Wswitch), and a kind added
-// here then fails to compile until each such switch handles it.
+// here then fails to compile until each such switch handles it. Code that
+// cares about one kind alone asks As<T>.
 enum class Kind {
     Window,
     Timer,

@@ -45,8 +45,8 @@ public:
     // Keyboard and mouse input anywhere in the window, wherever the focus
     // is. The backing reports every key press and release (with the
     // platform's auto-repeat flag), every mouse button pressed or released
-    // on the window, and the window losing the keyboard; each raises its
-    // handler, and what the keys mean is the handlers' to decide.
+    // on the window, and the window losing the keyboard, each once; each
+    // raises its handler, and what the keys mean is the handlers' to decide.
     using KeyHandler = std::function<void(Key key, bool autoRepeat)>;
     void OnKeyPress(KeyHandler handler) { onKeyPress_ = std::move(handler); }
     void OnKeyRelease(KeyHandler handler) { onKeyRelease_ = std::move(handler); }
