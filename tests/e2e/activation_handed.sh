@@ -18,6 +18,7 @@ app_id=$3
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=x_session.sh
 source "$here/x_session.sh"
+x_session_on_own_bus "$@"
 
 x_session_open_test
 x_session_spawn stand-in.log "$stand_in" answering "$app_id"

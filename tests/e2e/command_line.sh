@@ -18,6 +18,7 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=x_session.sh
 source "$here/x_session.sh"
+x_session_on_own_bus "$@"
 # shellcheck source-path=SCRIPTDIR source=window_places.sh
 source "$here/window_places.sh"
 
@@ -156,8 +157,8 @@ done
 # --- on an X server
 
 [ "$failures" -eq 0 ] || exit 1
+x_session_have_own_bus || exit 1
 x_session_open_server_or_skip
-x_session_open_bus || exit 1
 
 # With -platform offscreen, in either of its spellings, the program runs
 # without a display until it is ended. It runs in the session, so that it has

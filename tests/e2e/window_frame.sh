@@ -15,6 +15,7 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=a11y_session.sh
 source "$here/a11y_session.sh"
+x_session_on_own_bus "$@"
 
 a11y_session_start_test "$program"
 title=$(xdotool getwindowname "$x_session_window")
