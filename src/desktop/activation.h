@@ -21,10 +21,11 @@ QVariantMap ActivationPlatformData(const Environment& environment);
 // Runs `raise`, which brings the window to the front, with the activation
 // token of `platformData` handed to Qt. A Wayland compositor lets a window
 // come to the front only with a token it gave out, and Qt's Wayland platform
-// activates a window with the token in XDG_ACTIVATION_TOKEN; the token serves
-// this one raise and is gone from the environment afterwards. Qt takes an X11
-// start-up id only as the program starts, so the X11 window manager is asked
-// without it, as for any raise.
+// activates a window with the token it finds in XDG_ACTIVATION_TOKEN (that of
+// Qt 6.4 does not look, and asks without one); the token serves this one
+// raise and is gone from the environment afterwards. Qt takes an X11 start-up
+// id only as the program starts, so the X11 window manager is asked without
+// it, as for any raise.
 void RaiseWithActivation(const QVariantMap& platformData, const std::function<void()>& raise);
 
 }  // namespace tavrolo::desktop
