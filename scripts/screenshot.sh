@@ -10,7 +10,7 @@
 # The places it clicks at come from the design table, printed by
 # TAVROLO_DESIGN_PLACES, by default the tavrolo_design_places built beside
 # the program (tests/e2e/window_places.sh).
-# Needs Xvfb, dbus-daemon, xdotool, xwininfo and ImageMagick's import
+# Needs Xvfb, dbus-run-session, xdotool, xwininfo and ImageMagick's import
 # (scripts/install-deps.sh installs them).
 set -euo pipefail
 
@@ -25,6 +25,7 @@ export TAVROLO_DESIGN_PLACES=${TAVROLO_DESIGN_PLACES:-$(dirname "$program")/../t
 
 # shellcheck source-path=SCRIPTDIR source=../tests/e2e/x_session.sh
 source "$root/tests/e2e/x_session.sh"
+x_session_on_own_bus "$@"
 # shellcheck source-path=SCRIPTDIR source=../tests/e2e/window_places.sh
 source "$root/tests/e2e/window_places.sh"
 

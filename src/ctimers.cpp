@@ -68,8 +68,8 @@ CTimers::CTimers(toolkit::TimeOfDaySource& time)
     });
     // A Shift key tapped stands for its mouse button released over the move
     // area, so it takes the same path through the move area's mouse-up.
-    shiftTap_.Hear(c.CTimers, [this](toolkit::Key key) {
-        c_->AreaMossa.UserKeyTap(window::ButtonOfShift(key));
+    shiftTap_.Hear(c.CTimers, [this](window::Side shift) {
+        c_->AreaMossa.UserKeyTap(window::ButtonOfShift(shift));
     });
     c.CbAvvia.OnClick(
         [this] { CommandTellingItsCaption(*c_, c_->CbAvvia, [this] { clock_.CbAvvia_Click(); }); });

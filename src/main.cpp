@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QSize>
 #include <QString>
+#include <QVariantMap>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "ctimers.h"
+#include "desktop/activation.h"
 #include "desktop/command_line.h"
 #include "desktop/display.h"
 #include "desktop/session_presence.h"
@@ -99,6 +101,8 @@ int main(int argc, char* argv[]) {
         desktop::ReportNoDisplay(TAVROLO_COMMAND, *missing);
         return desktop::kNoDisplay;
     }
+    // Before Qt's X11 platform takes the start-up id out of the environment.
+    const QVariantMap activation = desktop::ActivationPlatformData(EnvironmentVariable);
     std::optional<desktop::DisplayFailureExit> displayFailure(std::in_place, TAVROLO_COMMAND);
     QApplication app(commandLine.Count(), commandLine.Values());
     displayFailure.reset();
@@ -110,7 +114,7 @@ int main(int argc, char* argv[]) {
     }
     // One clock on one desktop: a second start brings the first one's
     // window to the front and ends.
-    desktop::SessionPresence presence(QStringLiteral(TAVROLO_APP_ID));
+    desktop::SessionPresence presence(QStringLiteral(TAVROLO_APP_ID), activation);
     if (presence.Found() == desktop::SessionPresence::Start::Handed) {
         return 0;
     }

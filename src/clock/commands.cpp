@@ -48,7 +48,7 @@ void GameClock::HandOver(Player nextOnMove) {
 
 void GameClock::CbAvvia_Click() {
     const bool ending = v_.Running;
-    // A limit the readouts cannot count is refused before Start changes
+    // A limit the clock cannot time is refused before Start changes
     // anything. End needs no check: the boxes were closed since Start.
     if (!ending && RefuseUntimeableLimit(c_)) {
         return;

@@ -16,7 +16,11 @@ namespace tavrolo::clock {
 namespace {
 
 constexpr double kSecondsPerMinute = 60;
-// The readouts take the seconds of a figure as a 32-bit signed integer.
+// The clock times a limit only while its whole seconds fit a 32-bit signed
+// count, below 2^31 s either way: the range its readouts are laid out for.
+// A larger one is refused at Start, where the player can put it right; the
+// readouts themselves, which take their remainders with fmod (tick.cpp),
+// would show it.
 constexpr float kFirstUntimeableSeconds = 2147483648.0f;  // 2^31
 
 // The product is formed in double precision and stored in single.

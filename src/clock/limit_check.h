@@ -14,8 +14,8 @@ namespace tavrolo::clock {
 // no number at its start gives 0; too large a number gives an infinity.
 float LimitSeconds(std::string_view text);
 
-// Whether the clock can time a limit: the readouts count whole seconds in 32
-// bits, so a limit must be finite and below 2^31 s either way.
+// Whether the clock can time a limit: finite, and below 2^31 s either way,
+// the whole seconds a 32-bit signed count holds.
 bool CanBeTimed(float limitSeconds);
 
 // The largest whole number of minutes, either way, that CanBeTimed accepts.

@@ -88,8 +88,8 @@ GameClock::Reading GameClock::ReadTimeOfDay(float timeOfDay) {
 
 void GameClock::SettleHandOver(float timeOfDay) {
     // Only a hand-over since a tick that ran the accounts has a stretch to
-    // charge; one made while paused or stopped waits for the first running
-    // tick, as it always has.
+    // charge; one made while paused or stopped takes effect at the first
+    // running tick, since no time has run for anybody in between.
     const Player onMove = window::PlayerOnMove(c_.AreaMossa);
     if (!HandOverPending(tick_.PreviousTickRan, onMove)) {
         return;
@@ -191,8 +191,9 @@ GameClock::Figures GameClock::ComputeFigures() {
 void GameClock::WriteReadout(Player p, float shown) {
     // The figures are taken at double precision; the remainders come from
     // fmod, which equals the truncating remainder of the whole numbers for
-    // every value and, unlike a conversion to a 32-bit integer, cannot
-    // overflow for display values of 2^31 s and more.
+    // every value. Start refuses limits of 2^31 s and more (limit_check.cpp),
+    // yet years of overtime or of time used still reach such a figure, where
+    // a conversion to a 32-bit integer would overflow and fmod does not.
     const double wholeMinutes = toolkit::Floor(static_cast<double>(shown) / 60);
     const double wholeSeconds = toolkit::Floor(shown);
 

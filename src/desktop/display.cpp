@@ -76,10 +76,13 @@ std::optional<std::string> MissingDisplay(const std::vector<std::string>& qtArgu
     if (Given(qtArguments, "platform") || Given(qtArguments, "display")) {
         return std::nullopt;
     }
-    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY", "WAYLAND_SOCKET"}) {
         if (!environment(name).empty()) {
             return std::nullopt;
         }
+    }
+    if (environment("XDG_SESSION_TYPE") == "wayland") {
+        return std::nullopt;
     }
     return "neither DISPLAY nor WAYLAND_DISPLAY is set";
 }

@@ -2,10 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "desktop/environment.h"
 
 namespace tavrolo::desktop {
 
@@ -13,17 +14,17 @@ namespace tavrolo::desktop {
 // failed.
 inline constexpr int kNoDisplay = 1;
 
-// An environment variable's value; empty where it is unset.
-using Environment = std::function<std::string(const char* name)>;
-
 // Writes "COMMAND: cannot open a display: REASON" to standard error.
 void ReportNoDisplay(const char* command, const std::string& reason);
 
-// Why no window can open, where that is plain before Qt is asked: Qt's
-// arguments (`qtArguments`, as QApplication will get them) name no platform
-// (-platform) and no X11 display (-display), nor does the environment
-// (QT_QPA_PLATFORM), and neither DISPLAY nor WAYLAND_DISPLAY is set. Empty
-// where Qt may find a display.
+// Why no window can open, where that is plain before Qt is asked: nothing
+// names a platform or a display, nor a way to one. That is, Qt's arguments
+// (`qtArguments`, as QApplication will get them) name no platform
+// (-platform) and no X11 display (-display), and the environment sets no
+// QT_QPA_PLATFORM, no DISPLAY, no WAYLAND_DISPLAY, no WAYLAND_SOCKET (a
+// connection a compositor hands its client) and is no Wayland session
+// (XDG_SESSION_TYPE), in which Qt tries the compositor's usual socket. Empty
+// where Qt may find a display: Qt decides there, and says why it cannot.
 std::optional<std::string> MissingDisplay(const std::vector<std::string>& qtArguments,
                                           const Environment& environment);
 

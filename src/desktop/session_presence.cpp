@@ -7,6 +7,8 @@
 #include <QDBusMessage>
 #include <utility>
 
+#include "desktop/activation.h"
+
 namespace tavrolo::desktop {
 
 namespace {
@@ -26,7 +28,8 @@ QString PathOf(const QString& appId) {
 
 }  // namespace
 
-SessionPresence::SessionPresence(const QString& appId) : name_(appId), path_(PathOf(appId)) {
+SessionPresence::SessionPresence(const QString& appId, QVariantMap activation)
+    : name_(appId), path_(PathOf(appId)), activation_(std::move(activation)) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         return;
@@ -42,7 +45,8 @@ SessionPresence::SessionPresence(const QString& appId) : name_(appId), path_(Pat
             found_ = Start::Handed;
             return;
         }
-        // The holder did not answer: it may have ended in the meantime.
+        // The holder did not answer, or failed the call: a clock that is
+        // just ending gives the name up, and this start takes it instead.
         claimed = Claim();
     }
     found_ = claimed ? Start::First : Start::Alone;
@@ -62,9 +66,9 @@ void SessionPresence::OnActivate(std::function<void()> bringToFront) {
     bringToFront_ = std::move(bringToFront);
 }
 
-void SessionPresence::Activate(const QVariantMap&) {
+void SessionPresence::Activate(const QVariantMap& platformData) {
     if (bringToFront_) {
-        bringToFront_();
+        RaiseWithActivation(platformData, bringToFront_);
     }
 }
 
@@ -76,7 +80,7 @@ bool SessionPresence::Claim() {
 bool SessionPresence::AskHolder() const {
     QDBusMessage call = QDBusMessage::createMethodCall(
         name_, path_, QStringLiteral("org.freedesktop.Application"), QStringLiteral("Activate"));
-    call << QVariantMap();
+    call << activation_;
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, kAnswerMs);
     return reply.type() == QDBusMessage::ReplyMessage;
 }

@@ -26,14 +26,15 @@ public:
         // Another start of the program holds the name and has answered the
         // request to bring its window to the front: this start ends there.
         Handed,
-        // No session bus, or the name's holder did not answer: it opens its
-        // own window, as though alone.
+        // No session bus, or the name's holder neither answered nor gave the
+        // name up: it opens its own window, as though alone.
         Alone,
     };
 
-    // Claims the name for `appId`, or asks its holder to come to the front.
-    // Needs the application object.
-    explicit SessionPresence(const QString& appId);
+    // Claims the name for `appId`, or asks its holder to come to the front
+    // with `activation`, what this start was given to raise a window with
+    // (ActivationPlatformData). Needs the application object.
+    SessionPresence(const QString& appId, QVariantMap activation);
     ~SessionPresence() override;
     SessionPresence(const SessionPresence&) = delete;
     SessionPresence& operator=(const SessionPresence&) = delete;
@@ -44,9 +45,9 @@ public:
     void OnActivate(std::function<void()> bringToFront);
 
 public slots:
-    // org.freedesktop.Application.Activate(a{sv} platform_data). Qt shows
-    // the window it raises in the way the platform allows; the data, such
-    // as a start-up notification id, is not needed for that.
+    // org.freedesktop.Application.Activate(a{sv} platform_data). The data
+    // holds what the later start was given to raise a window with, which
+    // the window is raised with (RaiseWithActivation).
     Q_SCRIPTABLE void Activate(const QVariantMap& platformData);
 
 private:
@@ -55,6 +56,7 @@ private:
 
     QString name_;
     QString path_;
+    QVariantMap activation_;
     Start found_ = Start::Alone;
     std::function<void()> bringToFront_;
 };

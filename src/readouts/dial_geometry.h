@@ -37,8 +37,8 @@ inline constexpr std::int16_t kHandCount = window::kReadoutBoxes;
 inline constexpr double kHandLength[kHandCount] = {0.5, 0.7, 0.8};
 inline constexpr int kHandWidth[kHandCount] = {4, 2, 1};
 
-// The clock's own value of pi. The dials have always turned by this 15-digit
-// value; the full-precision one would move the tiny off-axis residues.
+// The clock's own value of pi, to 15 digits, by which its dials turn; the
+// full-precision one would move the tiny off-axis residues of the hands.
 inline constexpr double kPi = 3.14159265358979;
 
 // A clock-face reading in degrees (0 at the top, clockwise) as an angle in

@@ -57,8 +57,8 @@ void Control::SetFocus() {
     while (top->parent_ != nullptr) {
         top = top->parent_;
     }
-    if (top->GetKind() == Kind::Window) {
-        static_cast<Window*>(top)->SetFocusedControl(this);
+    if (Window* window = As<Window>(top)) {
+        window->SetFocusedControl(this);
     }
     Notify(Property::Focus);
 }

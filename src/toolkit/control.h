@@ -50,7 +50,8 @@ struct SpokenTexts {
 // treats kinds differently (the backing, which gives each kind its own
 // widget) chooses by a switch over it: a switch that names every kind and
 // has no default is checked by the compiler (-Wswitch), and a kind added
-// here then fails to compile until each such switch handles it.
+// here then fails to compile until each such switch handles it. Code that
+// cares about one kind alone asks As<T>.
 enum class Kind {
     Window,
     Timer,
@@ -250,5 +251,19 @@ protected:
     void Adopt(Control& child);
     std::vector<Control*> children_;
 };
+
+// `control` as a `T`, the class of kind `T::kKind`, where it is of that
+// kind; else nullptr. For code that cares about one kind alone: the kind is
+// asked and the cast made in this one place.
+template <typename T>
+T* As(Control* control) {
+    return control != nullptr && control->GetKind() == T::kKind ? static_cast<T*>(control)
+                                                                : nullptr;
+}
+template <typename T>
+const T* As(const Control* control) {
+    return control != nullptr && control->GetKind() == T::kKind ? static_cast<const T*>(control)
+                                                                : nullptr;
+}
 
 }  // namespace tavrolo::toolkit

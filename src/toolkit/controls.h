@@ -19,7 +19,8 @@ namespace tavrolo::toolkit {
 // before the window is first shown.
 class Window final : public Container {
 public:
-    explicit Window(std::string name) : Container(Kind::Window, std::move(name)) {}
+    static constexpr Kind kKind = Kind::Window;
+    explicit Window(std::string name) : Container(kKind, std::move(name)) {}
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption) {
@@ -44,8 +45,8 @@ public:
     // Keyboard and mouse input anywhere in the window, wherever the focus
     // is. The backing reports every key press and release (with the
     // platform's auto-repeat flag), every mouse button pressed or released
-    // on the window, and the window losing the keyboard; each raises its
-    // handler, and what the keys mean is the handlers' to decide.
+    // on the window, and the window losing the keyboard, each once; each
+    // raises its handler, and what the keys mean is the handlers' to decide.
     using KeyHandler = std::function<void(Key key, bool autoRepeat)>;
     void OnKeyPress(KeyHandler handler) { onKeyPress_ = std::move(handler); }
     void OnKeyRelease(KeyHandler handler) { onKeyRelease_ = std::move(handler); }
@@ -90,7 +91,8 @@ private:
 // backing arms its timer again; tests call it by hand.
 class Timer final : public Control {
 public:
-    explicit Timer(std::string name) : Control(Kind::Timer, std::move(name)) {}
+    static constexpr Kind kKind = Kind::Timer;
+    explicit Timer(std::string name) : Control(kKind, std::move(name)) {}
 
     int Interval() const { return interval_; }
     void SetInterval(int milliseconds) { Assign(interval_, milliseconds, Property::Interval); }
@@ -106,7 +108,8 @@ private:
 
 class CommandButton final : public Control {
 public:
-    explicit CommandButton(std::string name) : Control(Kind::CommandButton, std::move(name)) {}
+    static constexpr Kind kKind = Kind::CommandButton;
+    explicit CommandButton(std::string name) : Control(kKind, std::move(name)) {}
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption) {
@@ -124,7 +127,8 @@ private:
 
 class CheckBox final : public Control {
 public:
-    explicit CheckBox(std::string name) : Control(Kind::CheckBox, std::move(name)) {}
+    static constexpr Kind kKind = Kind::CheckBox;
+    explicit CheckBox(std::string name) : Control(kKind, std::move(name)) {}
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption) {
@@ -151,7 +155,8 @@ private:
 // depend on the write, not on the digits. Typing raises it the same way.
 class TextBox final : public Control {
 public:
-    explicit TextBox(std::string name) : Control(Kind::TextBox, std::move(name)) {}
+    static constexpr Kind kKind = Kind::TextBox;
+    explicit TextBox(std::string name) : Control(kKind, std::move(name)) {}
 
     const std::string& Text() const { return text_; }
     void SetText(std::string text);
@@ -194,7 +199,8 @@ private:
 
 class Frame final : public Container {
 public:
-    explicit Frame(std::string name) : Container(Kind::Frame, std::move(name)) {}
+    static constexpr Kind kKind = Kind::Frame;
+    explicit Frame(std::string name) : Container(kKind, std::move(name)) {}
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption) {
@@ -207,7 +213,8 @@ private:
 
 class Label final : public Control {
 public:
-    explicit Label(std::string name) : Control(Kind::Label, std::move(name)) {}
+    static constexpr Kind kKind = Kind::Label;
+    explicit Label(std::string name) : Control(kKind, std::move(name)) {}
 
     const std::string& Caption() const { return caption_; }
     void SetCaption(std::string caption) {

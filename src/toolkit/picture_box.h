@@ -24,7 +24,8 @@ struct Scale {
 // re-expressed in the new units.
 class PictureBox final : public Container {
 public:
-    explicit PictureBox(std::string name) : Container(Kind::PictureBox, std::move(name)) {}
+    static constexpr Kind kKind = Kind::PictureBox;
+    explicit PictureBox(std::string name) : Container(kKind, std::move(name)) {}
 
     Color BackColor() const { return backColor_; }
     void SetBackColor(Color color) { Assign(backColor_, color, Property::BackColor); }
@@ -149,7 +150,8 @@ enum class ShapeKind { Oval = 2, Circle = 3 };
 // circle is the largest circle centred in it.
 class Shape final : public Graphic {
 public:
-    explicit Shape(std::string name) : Graphic(Kind::Shape, std::move(name)) {}
+    static constexpr Kind kKind = Kind::Shape;
+    explicit Shape(std::string name) : Graphic(kKind, std::move(name)) {}
 
     // Which shape it is; GetKind() tells the kind of control, Kind::Shape.
     ShapeKind GetShapeKind() const { return shapeKind_; }
@@ -171,7 +173,8 @@ private:
 
 class Line final : public Graphic {
 public:
-    explicit Line(std::string name) : Graphic(Kind::Line, std::move(name)) {}
+    static constexpr Kind kKind = Kind::Line;
+    explicit Line(std::string name) : Graphic(kKind, std::move(name)) {}
 
     float X1() const { return x1_; }
     float Y1() const { return y1_; }

@@ -6,9 +6,9 @@
 
 namespace tavrolo::window {
 
-std::int16_t ButtonOfShift(toolkit::Key key) {
+std::int16_t ButtonOfShift(Side shift) {
     using toolkit::PictureBox;
-    return key == toolkit::Key::RightShift ? PictureBox::kRightButton : PictureBox::kLeftButton;
+    return shift == Side::Right ? PictureBox::kRightButton : PictureBox::kLeftButton;
 }
 
 Side SideEndingMove(Player onMove, bool swapped) {

@@ -4,7 +4,6 @@
 
 #include <cstdint>
 
-#include "toolkit/keys.h"
 #include "window/player.h"
 
 namespace tavrolo::window {
@@ -14,9 +13,9 @@ namespace tavrolo::window {
 // exchanges the buttons, exchanges the keys with them.
 enum class Side { Left, Right };
 
-// The move area's button code that a tapped Shift key stands for: 1 (left
-// button) for the left Shift, 2 (right button) for the right Shift.
-std::int16_t ButtonOfShift(toolkit::Key key);
+// The move area's button code that the Shift key on `shift`'s side stands
+// for: 1 (left button) for the left Shift, 2 (right button) for the right.
+std::int16_t ButtonOfShift(Side shift);
 
 // The side whose Shift key and mouse button end `onMove`'s move.
 Side SideEndingMove(Player onMove, bool swapped);

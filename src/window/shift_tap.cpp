@@ -10,7 +10,18 @@ using toolkit::Key;
 
 namespace {
 
-bool IsShift(Key key) { return key == Key::LeftShift || key == Key::RightShift; }
+// The side of a Shift key; every other key has none.
+std::optional<Side> ShiftSide(Key key) {
+    switch (key) {
+        case Key::LeftShift:
+            return Side::Left;
+        case Key::RightShift:
+            return Side::Right;
+        case Key::Other:
+            break;
+    }
+    return std::nullopt;
+}
 
 }  // namespace
 
@@ -20,22 +31,22 @@ void ShiftTap::KeyPress(Key key, bool autoRepeat) {
     if (autoRepeat) {
         return;
     }
-    pressed_ = IsShift(key) ? std::optional<Key>(key) : std::nullopt;
+    pressed_ = ShiftSide(key);
 }
 
-std::optional<Key> ShiftTap::KeyRelease(Key key, bool autoRepeat) {
+std::optional<Side> ShiftTap::KeyRelease(Key key, bool autoRepeat) {
     if (autoRepeat) {
         return std::nullopt;
     }
-    const std::optional<Key> tapped = pressed_ == key ? pressed_ : std::nullopt;
+    const std::optional<Side> tapped = pressed_ == ShiftSide(key) ? pressed_ : std::nullopt;
     pressed_.reset();
     return tapped;
 }
 
-void ShiftTap::Hear(toolkit::Window& window, std::function<void(Key)> onTap) {
+void ShiftTap::Hear(toolkit::Window& window, std::function<void(Side)> onTap) {
     window.OnKeyPress([this](Key key, bool autoRepeat) { KeyPress(key, autoRepeat); });
     window.OnKeyRelease([this, onTap = std::move(onTap)](Key key, bool autoRepeat) {
-        if (const std::optional<Key> tapped = KeyRelease(key, autoRepeat); tapped && onTap) {
+        if (const std::optional<Side> tapped = KeyRelease(key, autoRepeat); tapped && onTap) {
             onTap(*tapped);
         }
     });

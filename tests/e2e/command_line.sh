@@ -18,6 +18,7 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=x_session.sh
 source "$here/x_session.sh"
+x_session_on_own_bus "$@"
 # shellcheck source-path=SCRIPTDIR source=window_places.sh
 source "$here/window_places.sh"
 
@@ -49,7 +50,7 @@ trap close_all EXIT
 run_without_display() {
     status=0
     {
-        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
+        env -u DISPLAY -u WAYLAND_DISPLAY -u WAYLAND_SOCKET -u QT_QPA_PLATFORM -u XDG_SESSION_TYPE \
             timeout 20 "$@" >"$work/out" 2>"$work/err"
     } 2>/dev/null || status=$?
     out=$(cat "$work/out")
@@ -121,7 +122,9 @@ while xdpyinfo -display "$dead_display" >/dev/null 2>&1; do
     dead_display=":$((${dead_display#:} + 1))"
 done
 # environment | arguments | the reason the message gives. Each runs with
-# neither DISPLAY nor WAYLAND_DISPLAY, nor a platform, besides its own.
+# neither DISPLAY nor WAYLAND_DISPLAY, nor a platform, besides its own. A
+# Wayland connection handed over, or a Wayland session, is left to Qt, which
+# here has no compositor and tries the X server too.
 no_display_cases=(
     "||neither DISPLAY nor WAYLAND_DISPLAY is set"
     "|--bogus|neither DISPLAY nor WAYLAND_DISPLAY is set"
@@ -131,6 +134,8 @@ no_display_cases=(
     "QT_QPA_PLATFORM=xcb||could not connect to display"
     "|-platform xcb|could not connect to display"
     "WAYLAND_DISPLAY=tavrolo-no-such-compositor||could not connect to display"
+    "WAYLAND_SOCKET=3||could not connect to display"
+    "XDG_SESSION_TYPE=wayland||could not connect to display"
 )
 for entry in "${no_display_cases[@]}"; do
     IFS='|' read -r environment arguments want_reason <<<"$entry"
@@ -152,8 +157,8 @@ done
 # --- on an X server
 
 [ "$failures" -eq 0 ] || exit 1
+x_session_have_own_bus || exit 1
 x_session_open_server_or_skip
-x_session_open_bus || exit 1
 
 # With -platform offscreen, in either of its spellings, the program runs
 # without a display until it is ended. It runs in the session, so that it has

@@ -18,6 +18,7 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=x_session.sh
 source "$here/x_session.sh"
+x_session_on_own_bus "$@"
 # shellcheck source-path=SCRIPTDIR source=window_places.sh
 source "$here/window_places.sh"
 

@@ -30,6 +30,9 @@ esac
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=x_session.sh
 source "$here/x_session.sh"
+if $with_bus; then
+    x_session_on_own_bus "$@"
+fi
 # shellcheck source-path=SCRIPTDIR source=window_places.sh
 source "$here/window_places.sh"
 

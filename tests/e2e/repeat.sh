@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tavrolo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Runs the end-to-end tests N times in a row in one build folder, to catch a
-# hang or a rare failure that a single run passes over, and reports each run
-# that failed and which of its tests did. The logs of the failed runs are
-# kept. Exits non-zero if any run failed.
+# Runs each end-to-end test N times (ctest --repeat until-fail:N) in one
+# build folder, to catch a hang or a rare failure that a single run passes
+# over, and reports which tests failed; the log is kept where any did.
+# Exits non-zero if any test failed.
 #
 # Usage: tests/e2e/repeat.sh [--cpus LIST] N [BUILD_DIR] [REGEX]
 #   --cpus     run every test on these processors only, as taskset -c takes
@@ -51,23 +51,18 @@ else
     ctest_run=(ctest --test-dir "$build_dir" --output-on-failure -j4)
 fi
 
-logs=$(mktemp -d "${TMPDIR:-/tmp}/tavrolo-e2e-repeat.XXXXXX")
-failed=0
-for ((run = 1; run <= runs; run++)); do
-    log=$logs/run-$run.log
-    if (cd "$root" && "${pinned[@]}" "${ctest_run[@]}" "${selection[@]}") >"$log" 2>&1; then
-        rm "$log"
-        continue
-    fi
-    failed=$((failed + 1))
-    # ctest lists them as "  148 - NAME (Failed)" or "(Timeout)".
-    tests=$(sed -n '/^The following tests FAILED:/,$ s/^[[:space:]]*[0-9]* - \(.*\)$/\1/p' "$log" |
-        tr '\n' ' ')
-    echo "run $run of $runs failed: ${tests:-see the log} (log: $log)"
-done
-echo "$runs runs of ${selection[*]} in $build_dir$where: $failed failed"
-if [ "$failed" -eq 0 ]; then
-    rmdir "$logs"
-else
-    exit 1
+log=$(mktemp "${TMPDIR:-/tmp}/tavrolo-e2e-repeat.XXXXXX.log")
+status=0
+(cd "$root" && "${pinned[@]}" "${ctest_run[@]}" --repeat "until-fail:$runs" "${selection[@]}") \
+    >"$log" 2>&1 || status=$?
+summary="$runs runs of each of ${selection[*]} in $build_dir$where"
+if [ "$status" -eq 0 ]; then
+    echo "$summary: none failed"
+    rm "$log"
+    exit 0
 fi
+# ctest lists them as "  148 - NAME (Failed)" or "(Timeout)".
+tests=$(sed -n '/^The following tests FAILED:/,$ s/^[[:space:]]*[0-9]* - \(.*\)$/\1/p' "$log" |
+    paste -sd ' ' -)
+echo "$summary: failed ${tests:-(see the log)}; log: $log"
+exit 1

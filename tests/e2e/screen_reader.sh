@@ -18,6 +18,7 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=a11y_session.sh
 source "$here/a11y_session.sh"
+x_session_on_own_bus "$@"
 # shellcheck source-path=SCRIPTDIR source=window_places.sh
 source "$here/window_places.sh"
 

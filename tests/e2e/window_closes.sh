@@ -25,6 +25,8 @@ program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=x_session.sh
 source "$here/x_session.sh"
+# Without --no-session-bus nothing was shifted off the arguments.
+[ ${#bus_option[@]} -gt 0 ] || x_session_on_own_bus "$@"
 
 x_session_open_test "${bus_option[@]}" --window-manager
 

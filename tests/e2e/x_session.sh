@@ -6,9 +6,10 @@
 # screenshot.
 #
 #   source tests/e2e/x_session.sh
+#   x_session_on_own_bus "$@"     # first: the script anew on a session bus
+#                                 # of its own (dbus-run-session)
 #   trap x_session_close EXIT     # or call x_session_close from your own trap
-#   x_session_open || ...         # Xvfb on a free display and a session bus,
-#                                 # DISPLAY and DBUS_SESSION_BUS_ADDRESS exported
+#   x_session_open || ...         # Xvfb on a free display, DISPLAY exported
 #   x_session_open_window_manager || ...  # openbox, where a test needs one
 #   x_session_run PROGRAM [ARGS]  # started as a user would, on that display
 #   x_session_find_window || ...  # sets x_session_window
@@ -20,8 +21,12 @@
 # The program gets the session bus a desktop gives it: while the window is
 # built, Qt's accessibility bridge connects to the session bus, and where no
 # bus runs libdbus forks the program to launch one, which a sanitizer build
-# does not survive reliably. `x_session_open --no-session-bus` leaves the bus
-# out, as a bare X session without a desktop runs the program.
+# does not survive reliably. The bus is the script's own, never the desktop's
+# of whoever runs it: x_session_on_own_bus runs the script under
+# dbus-run-session, which starts a bus, waits until it serves and ends it with
+# the script, and x_session_open will not go on without it.
+# `x_session_open --no-session-bus` leaves the bus out, as a bare X session
+# without a desktop runs the program.
 #
 # Everything the session starts runs in a session (and so a process group) of
 # its own, which x_session_close ends whole, newest first, so that the X
@@ -63,24 +68,45 @@ x_session_spawned_pid=""
 # The leaders of the process groups the session started, oldest first.
 x_session_groups=()
 
-# Starts Xvfb at 96 dots per inch, the resolution the window is designed for
-# (15 twips to the pixel), and exports its DISPLAY; then, unless given
-# --no-session-bus, starts a session bus and exports its address.
+# Runs the calling script anew, with ARGS, on a session bus of its own;
+# returns at once where it already runs on one. Call it before the script
+# starts anything.
+# Usage: x_session_on_own_bus "$@"
+x_session_on_own_bus() {
+    [ -z "${X_SESSION_OWN_BUS:-}" ] || return 0
+    require_tools dbus-run-session
+    X_SESSION_OWN_BUS=1 exec dbus-run-session -- "$BASH" "$0" "$@"
+}
+
+# Starts Xvfb (x_session_open_server) for a script on its own session bus
+# (x_session_on_own_bus); given --no-session-bus, for one that leaves the
+# program no bus at all.
 x_session_open() {
-    local bus=true
-    [ "${1:-}" != --no-session-bus ] || bus=false
+    if [ "${1:-}" = --no-session-bus ]; then
+        unset DBUS_SESSION_BUS_ADDRESS
+    else
+        x_session_have_own_bus || return 1
+    fi
+    x_session_open_server
+}
+
+# Whether the script runs on its own session bus (x_session_on_own_bus).
+x_session_have_own_bus() {
+    [ -n "${X_SESSION_OWN_BUS:-}" ] && [ -n "${DBUS_SESSION_BUS_ADDRESS:-}" ] && return 0
+    echo "no session bus of the script's own: it calls x_session_on_own_bus first"
+    return 1
+}
+
+# Starts Xvfb at 96 dots per inch, the resolution the window is designed for
+# (15 twips to the pixel), and exports its DISPLAY.
+x_session_open_server() {
     x_session_dir=$(mktemp -d)
     # Xvfb picks a free display itself and tells its number.
     x_session_start_announcing Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -dpi 96 \
         -nolisten tcp || return 1
     x_session_server_pid=$x_session_started_pid
     export DISPLAY=":$x_session_announced"
-    x_session_await_server || return 1
-    if $bus; then
-        x_session_open_bus
-    else
-        unset DBUS_SESSION_BUS_ADDRESS
-    fi
+    x_session_await_server
 }
 
 # Waits up to 20 seconds until a client can connect to the display and ask
@@ -116,15 +142,6 @@ x_session_report_server() {
     echo "--- its log:"
     cat "$x_session_dir/Xvfb.log" 2>/dev/null || true
     echo "--- end of the X server's log"
-}
-
-# A private session bus, as a desktop session starts one, its address
-# exported.
-x_session_open_bus() {
-    have_tools dbus-daemon || return 1
-    x_session_start_announcing dbus-daemon --session --nofork --nopidfile --print-address=3 ||
-        return 1
-    export DBUS_SESSION_BUS_ADDRESS=$x_session_announced
 }
 
 # Starts COMMAND in a session of its own, the log in the session's folder, and
@@ -257,7 +274,7 @@ x_session_close() {
         x_session_report_server
     fi
     x_session_stop_program
-    # Newest first: the window manager and the bus before the X server.
+    # Newest first: the window manager before the X server.
     for ((i = ${#x_session_groups[@]} - 1; i >= 0; i--)); do
         x_session_end_group "${x_session_groups[i]}"
     done
@@ -268,19 +285,20 @@ x_session_close() {
     x_session_server_reported=false
 }
 
-# For a test: starts the session's X server, with no bus yet, or skips the
-# test (skip.sh) where none can be started. Whoever calls it removes the
-# session on exit (x_session_close).
+# For a test: starts the session's X server, or skips the test (skip.sh)
+# where none can be started. Whoever calls it removes the session on exit
+# (x_session_close).
 x_session_open_server_or_skip() {
     command -v Xvfb >/dev/null || skip_test "Xvfb is not installed; no X server for the end-to-end test"
-    x_session_open --no-session-bus || skip_test "no X server could be started"
+    x_session_open_server || skip_test "no X server could be started"
 }
 
-# For a test: checks the tools, opens the session with its bus (unless given
-# --no-session-bus) and, given --window-manager, openbox, and removes it on
-# exit; or ends the test. The test is skipped (skip.sh: status 77, or a
-# failure where skips may not pass) only where no X server can be started; a
-# missing tool, or a bus or window manager that does not start, is a failure.
+# For a test: checks the tools, opens the session on the script's own bus
+# (unless given --no-session-bus) and, given --window-manager, openbox, and
+# removes it on exit; or ends the test. The test is skipped (skip.sh: status
+# 77, or a failure where skips may not pass) only where no X server can be
+# started; a missing tool, no bus of the script's own, or a window manager
+# that does not start, is a failure.
 # Usage: x_session_open_test [--no-session-bus] [--window-manager] TOOL...
 x_session_open_test() {
     local bus=true window_manager=false
@@ -292,15 +310,16 @@ x_session_open_test() {
         esac
         shift
     done
-    require_tools xdotool dbus-daemon "$@"
+    require_tools xdotool "$@"
     ! $window_manager || require_tools openbox wmctrl
-    trap x_session_close EXIT
-    x_session_open_server_or_skip
     if $bus; then
-        x_session_open_bus || exit 1
+        x_session_have_own_bus || exit 1
     else
+        unset DBUS_SESSION_BUS_ADDRESS
         echo "no session bus runs for the program"
     fi
+    trap x_session_close EXIT
+    x_session_open_server_or_skip
     ! $window_manager || x_session_open_window_manager || exit 1
 }
 

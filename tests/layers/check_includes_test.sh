@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # check_includes.sh on small trees of the program's shape, each with one
 # include added: the upward ones, Qt in a model folder and a file the rules
-# do not name must fail and be named; those the rules allow must pass.
+# do not name must fail and be named; those the rules allow must pass. The
+# Qt backing and the program's place on the desktop stand side by side:
+# neither includes the other.
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -14,7 +16,7 @@ trap 'rm -rf "$work"' EXIT
 # them.
 make_tree() {
     local tree=$1
-    mkdir -p "$tree"/{toolkit/qt,window,clock,readouts}
+    mkdir -p "$tree"/{toolkit/qt,window,clock,readouts,desktop}
     printf '#include <string>\n' >"$tree/toolkit/control.cpp"
     printf '#include "toolkit/control.h"\n\n#include <vector>\n' >"$tree/toolkit/control.h"
     printf '#include "toolkit/control.h"\n#include <QWidget>\n' >"$tree/toolkit/qt/widget.cpp"
@@ -22,6 +24,7 @@ make_tree() {
     printf '#include "window/design.h"\n' >"$tree/clock/tick.cpp"
     printf '#include "window/design.h"\n' >"$tree/readouts/dials.cpp"
     printf '#include "clock/tick.h"\n#include "readouts/dials.h"\n' >"$tree/ctimers.cpp"
+    printf '#include <QString>\n' >"$tree/desktop/display.cpp"
     printf '#include "ctimers.h"\n#include "toolkit/qt/widget.h"\n#include <QApplication>\n' \
         >"$tree/main.cpp"
     printf '# none\n' >"$tree/toolkit/INCLUDE_RULES"
@@ -29,7 +32,8 @@ make_tree() {
     printf 'toolkit\n' >"$tree/window/INCLUDE_RULES"
     printf 'toolkit\nwindow\n' >"$tree/clock/INCLUDE_RULES"
     printf 'toolkit\nwindow  # the dials\n' >"$tree/readouts/INCLUDE_RULES"
-    printf 'toolkit\nwindow\nclock\nreadouts\nmain.cpp: toolkit/qt <Qt>\n' >"$tree/INCLUDE_RULES"
+    printf '<Qt>\n' >"$tree/desktop/INCLUDE_RULES"
+    printf 'toolkit\nwindow\nclock\nreadouts\nmain.cpp: toolkit/qt desktop <Qt>\n' >"$tree/INCLUDE_RULES"
 }
 
 failures=0
@@ -68,6 +72,9 @@ clock/tick.cpp|#include <QString>|clock/tick.cpp:3: includes <QString>, but cloc
 toolkit/control.cpp|#include <qdrawutil.h>|toolkit/control.cpp:3: includes <qdrawutil.h>, but toolkit/INCLUDE_RULES does not allow <Qt>
 ctimers.cpp|#include "toolkit/qt/widget.h"|ctimers.cpp:4: includes "toolkit/qt/widget.h", but ./INCLUDE_RULES does not allow toolkit/qt
 ctimers.cpp|#include <QTimer>|ctimers.cpp:4: includes <QTimer>, but ./INCLUDE_RULES does not allow <Qt>
+toolkit/qt/widget.cpp|#include "desktop/session_presence.h"|toolkit/qt/widget.cpp:4: includes "desktop/session_presence.h", but toolkit/qt/INCLUDE_RULES does not allow desktop
+desktop/display.cpp|#include "toolkit/qt/widget.h"|desktop/display.cpp:3: includes "toolkit/qt/widget.h", but desktop/INCLUDE_RULES does not allow toolkit/qt
+ctimers.cpp|#include "desktop/display.h"|ctimers.cpp:4: includes "desktop/display.h", but ./INCLUDE_RULES does not allow desktop
 clock/tick.cpp|#include "tests/fake.h"|clock/tick.cpp:3: includes "tests/fake.h", which is in no folder of the program
 clock/INCLUDE_RULES|rm|clock: no INCLUDE_RULES says what its files may include
 clock/tick.cpp|#include "toolkit/control.h"|pass
@@ -76,6 +83,7 @@ clock/tick.cpp|// #include "readouts/dials.h" in a comment|pass
 toolkit/control.cpp|#include <algorithm>|pass
 readouts/dials.cpp|#include "readouts/geometry.h"|pass
 main.cpp|#include "toolkit/qt/window_backing.h"|pass
+main.cpp|#include "desktop/session_presence.h"|pass
 CASES
 
 if [[ $failures -ne 0 ]]; then

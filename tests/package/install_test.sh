@@ -24,6 +24,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=../e2e/x_session.sh
 # The session's helpers, and require_tools with them.
 source "$here/../e2e/x_session.sh"
+x_session_on_own_bus "$@"
 # Where the package puts things; Debian packages install under /usr, games
 # under /usr/games.
 readonly binary=/usr/games/tavrolo
@@ -46,7 +47,7 @@ step() { echo "--- $*"; }
 command -v apt-get >/dev/null && command -v dpkg-query >/dev/null ||
     skip "no apt on this machine; the .deb test needs Debian's package tools"
 require_tools dpkg-deb desktop-file-validate appstreamcli man flock \
-    Xvfb dbus-daemon xdotool xwininfo xprop
+    Xvfb dbus-run-session xdotool xwininfo xprop
 # The window's size as the design table gives it: window_width, window_height.
 # shellcheck source-path=SCRIPTDIR source=../e2e/window_places.sh
 source "$here/../e2e/window_places.sh"

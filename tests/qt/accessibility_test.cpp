@@ -141,7 +141,12 @@ private slots:
         QVERIFY(announcer != nullptr);
         QAccessibleInterface* notification = QAccessible::queryAccessibleInterface(announcer);
         QCOMPARE(notification->role(), QAccessible::Notification);
-        QCOMPARE(notification->parent()->object(), &w().Top());
+        // A child the window counts, at the index it gives.
+        QAccessibleInterface* window = notification->parent();
+        QCOMPARE(window->object(), &w().Top());
+        const int index = window->indexOfChild(notification);
+        QVERIFY(index >= 0 && index < window->childCount());
+        QCOMPARE(window->child(index), notification);
 
         const struct {
             QWidget* focus;

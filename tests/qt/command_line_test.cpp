@@ -128,9 +128,9 @@ private slots:
     }
 
     // Where no display can be found the program says so before Qt would
-    // abort; wherever Qt is told of a platform or a display it is left to Qt,
-    // which fails the same way if that one cannot open. Empty variables
-    // count as unset, as Qt and Xlib take them.
+    // abort; wherever Qt is told of a platform or a display, or a way to one,
+    // it is left to Qt, which fails the same way if that one cannot open.
+    // Empty variables count as unset, as Qt and Xlib take them.
     void aMissingDisplayIsToldBeforeQtIsAsked_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("environment");
@@ -138,11 +138,19 @@ private slots:
         const QStringList bare{"tavrolo"};
         QTest::newRow("nothing at all") << bare << QStringList{} << true;
         QTest::newRow("all empty")
-            << bare << QStringList{"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM="} << true;
+            << bare
+            << QStringList{"DISPLAY=", "WAYLAND_DISPLAY=", "WAYLAND_SOCKET=", "QT_QPA_PLATFORM="}
+            << true;
         QTest::newRow("a session of another kind")
             << bare << QStringList{"XDG_SESSION_TYPE=x11"} << true;
         QTest::newRow("X11") << bare << QStringList{"DISPLAY=:0"} << false;
         QTest::newRow("Wayland") << bare << QStringList{"WAYLAND_DISPLAY=wayland-0"} << false;
+        QTest::newRow("a Wayland connection handed over")
+            << bare << QStringList{"WAYLAND_SOCKET=3"} << false;
+        QTest::newRow("a Wayland session")
+            << bare << QStringList{"XDG_SESSION_TYPE=wayland"} << false;
+        QTest::newRow("all empty in a session of another kind")
+            << bare << QStringList{"WAYLAND_SOCKET=", "XDG_SESSION_TYPE=x11"} << true;
         QTest::newRow("a platform from the environment")
             << bare << QStringList{"QT_QPA_PLATFORM=offscreen"} << false;
         QTest::newRow("--platform=")

@@ -186,7 +186,7 @@ private:
                     [fault](std::int16_t&, std::int16_t, float, float) { fault(); });
                 break;
             case Input::ShiftTap:
-                model().shiftTap.Hear(model().window, [fault](Key) { fault(); });
+                model().shiftTap.Hear(model().window, [fault](window::Side) { fault(); });
                 break;
         }
     }

@@ -10,6 +10,9 @@
 #include <QLineEdit>
 #include <QTest>
 #include <QWindow>
+#include <cstddef>
+#include <functional>
+#include <memory>
 #include <vector>
 
 #include "read_back.h"
@@ -124,8 +127,8 @@ private slots:
     // Both ways a platform repeats a held key: flagged presses alone, or
     // flagged release and press pairs. Either way the hold is one tap.
     void aHeldShiftIsOneTap() {
-        std::vector<toolkit::Key> taps;
-        tapsHeard_.Hear(c().CTimers, [&](toolkit::Key key) { taps.push_back(key); });
+        std::vector<window::Side> taps;
+        tapsHeard_.Hear(c().CTimers, [&](window::Side shift) { taps.push_back(shift); });
         Key(QEvent::KeyPress, Qt::Key_Shift, kShiftL, {});
         for (int i = 0; i < 3; ++i) {
             Key(QEvent::KeyPress, Qt::Key_Shift, kShiftL, Qt::ShiftModifier, {}, true);
@@ -137,8 +140,7 @@ private slots:
             Key(QEvent::KeyPress, Qt::Key_Shift, kShiftR, Qt::ShiftModifier, {}, true);
         }
         Key(QEvent::KeyRelease, Qt::Key_Shift, kShiftR, Qt::ShiftModifier);
-        QCOMPARE(taps,
-                 (std::vector<toolkit::Key>{toolkit::Key::LeftShift, toolkit::Key::RightShift}));
+        QCOMPARE(taps, (std::vector<window::Side>{window::Side::Left, window::Side::Right}));
     }
 
     void aTapCountsWhereverTheFocusIs() {
@@ -156,6 +158,56 @@ private slots:
         // The readout and the limit box took no text from the taps.
         QCOMPARE(c().TnT2(1).Text(), std::string("00"));
         QCOMPARE(c().BLim.Text(), std::string("15"));
+    }
+
+    // Qt hands a key that no widget takes on up through the focus widget's
+    // parents, and a button that none takes through the pointer widget's:
+    // the model hears each press and release once all the same, whatever
+    // holds the focus or lies under the pointer.
+    void eachKeyIsHeardOnceWhereverTheFocusIs_data() {
+        QTest::addColumn<int>("target");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<quint32>("keysym");
+        for (const Target& target : Targets()) {
+            if (!target.takesFocus) {
+                continue;
+            }
+            const int index = static_cast<int>(&target - Targets().data());
+            QTest::addRow("%s, left Shift", target.kind) << index << int{Qt::Key_Shift} << kShiftL;
+            QTest::addRow("%s, letter A", target.kind) << index << int{Qt::Key_A} << kKeysymA;
+        }
+    }
+    void eachKeyIsHeardOnceWhereverTheFocusIs() {
+        QFETCH(int, target);
+        QFETCH(int, key);
+        QFETCH(quint32, keysym);
+        QVERIFY(QTest::qWaitForWindowActive(&w().Top()));
+        const toolkit::Control& control = Targets()[static_cast<std::size_t>(target)].control(c());
+        w().WidgetOf(control)->setFocus();
+        QCOMPARE(c().CTimers.FocusedControl(), &control);
+        const InputCount heard = CountInput();
+        const auto qtKey = static_cast<Qt::Key>(key);
+        const QString text = qtKey == Qt::Key_A ? QStringLiteral("a") : QString();
+        Key(QEvent::KeyPress, qtKey, keysym, {}, text);
+        Key(QEvent::KeyRelease, qtKey, keysym, {}, text);
+        QCOMPARE(Tally(*heard), QString("1 press, 1 release, 0 buttons"));
+    }
+
+    void eachMouseButtonIsHeardOnceWhereverItIs_data() {
+        QTest::addColumn<int>("target");
+        for (const Target& target : Targets()) {
+            QTest::newRow(target.kind) << static_cast<int>(&target - Targets().data());
+        }
+    }
+    void eachMouseButtonIsHeardOnceWhereverItIs() {
+        QFETCH(int, target);
+        const toolkit::Control& control = Targets()[static_cast<std::size_t>(target)].control(c());
+        QWidget& widget = *w().WidgetOf(control);
+        const QPoint at = widget.mapTo(&w().Top(), QPoint(4, widget.height() / 2));
+        const InputCount heard = CountInput();
+        QTest::mousePress(Window(), Qt::LeftButton, {}, at);
+        QTest::mouseRelease(Window(), Qt::LeftButton, {}, at);
+        QCOMPARE(Tally(*heard), QString("0 press, 0 release, 2 buttons"));
     }
 
     // Paused, with Start and the limits closed, a tap still hands the move
@@ -178,6 +230,53 @@ private slots:
     }
 
 private:
+    // A control of each kind the window shows, and whether it is a stop of
+    // the tab order.
+    struct Target {
+        const char* kind;
+        std::function<const toolkit::Control&(window::CTimersControls&)> control;
+        bool takesFocus;
+    };
+    static const std::vector<Target>& Targets() {
+        using C = window::CTimersControls;
+        using toolkit::Control;
+        static const std::vector<Target> targets = {
+            {"readout box", [](C& c) -> const Control& { return c.TnT1(2); }, true},
+            {"limit box", [](C& c) -> const Control& { return c.WLim; }, true},
+            {"command button", [](C& c) -> const Control& { return c.CbAvvia; }, true},
+            {"check box", [](C& c) -> const Control& { return c.CkSwap; }, true},
+            {"move area", [](C& c) -> const Control& { return c.AreaMossa; }, true},
+            {"dial", [](C& c) -> const Control& { return c.Oro1; }, true},
+            {"readout backing", [](C& c) -> const Control& { return c.Picture1; }, true},
+            {"frame", [](C& c) -> const Control& { return c.Frame1; }, false},
+            {"label", [](C& c) -> const Control& { return c.Label1; }, false},
+        };
+        return targets;
+    }
+
+    // What the model's window has heard since the count began; its handlers
+    // count in place of the clock's own.
+    struct Heard {
+        int presses = 0;
+        int releases = 0;
+        int buttons = 0;
+    };
+    using InputCount = std::shared_ptr<const Heard>;
+    static QString Tally(const Heard& heard) {
+        return QStringLiteral("%1 press, %2 release, %3 buttons")
+            .arg(heard.presses)
+            .arg(heard.releases)
+            .arg(heard.buttons);
+    }
+    InputCount CountInput() {
+        auto heard = std::make_shared<Heard>();
+        toolkit::Window& window = c().CTimers;
+        window.OnKeyPress([heard](toolkit::Key, bool) { ++heard->presses; });
+        window.OnKeyRelease([heard](toolkit::Key, bool) { ++heard->releases; });
+        window.OnMouseButton([heard] { ++heard->buttons; });
+        return heard;
+    }
+
     QWindow* Window() { return w().Top().windowHandle(); }
     // A point of the move area in the window's coordinates.
     QPoint OnArea(QPoint at) { return w().WidgetOf(c().AreaMossa)->mapTo(&w().Top(), at); }

@@ -18,9 +18,12 @@
 
 Q_DECLARE_METATYPE(tavrolo::toolkit::qt::NativeKeys)
 Q_DECLARE_METATYPE(tavrolo::toolkit::Key)
+Q_DECLARE_METATYPE(tavrolo::window::Side)
 
 namespace tavrolo::toolkit::qt {
 namespace {
+
+using window::Side;
 
 // The native part of a key event.
 struct Native {
@@ -125,15 +128,15 @@ private slots:
         QTest::addColumn<quint32>("virtualKey");
         QTest::addColumn<quint32>("pressModifiers");
         QTest::addColumn<quint32>("releaseModifiers");
-        QTest::addColumn<Key>("expected");
+        QTest::addColumn<Side>("expected");
         QTest::newRow("Windows left") << NativeKeys::Windows << kWindowsLeft.scanCode
-                                      << kWindowsLeft.virtualKey << 0u << 0u << Key::LeftShift;
+                                      << kWindowsLeft.virtualKey << 0u << 0u << Side::Left;
         QTest::newRow("Windows right") << NativeKeys::Windows << kWindowsRight.scanCode
-                                       << kWindowsRight.virtualKey << 0u << 0u << Key::RightShift;
+                                       << kWindowsRight.virtualKey << 0u << 0u << Side::Right;
         QTest::newRow("macOS left") << NativeKeys::MacOS << 0u << kMacLeft.virtualKey
-                                    << kMacLeft.modifiers << 0u << Key::LeftShift;
+                                    << kMacLeft.modifiers << 0u << Side::Left;
         QTest::newRow("macOS right") << NativeKeys::MacOS << 0u << kMacRight.virtualKey
-                                     << kMacRight.modifiers << 0u << Key::RightShift;
+                                     << kMacRight.modifiers << 0u << Side::Right;
     }
     void tapsThroughTheWindowOnEachPlatform() {
         QFETCH(NativeKeys, platform);
@@ -141,20 +144,20 @@ private slots:
         QFETCH(quint32, virtualKey);
         QFETCH(quint32, pressModifiers);
         QFETCH(quint32, releaseModifiers);
-        QFETCH(Key, expected);
+        QFETCH(Side, expected);
 
         window::ShiftTap rule;
         Window model("Keys");
-        std::optional<Key> tapped;
+        std::optional<Side> tapped;
         int taps = 0;
-        rule.Hear(model, [&](Key key) {
-            tapped = key;
+        rule.Hear(model, [&](Side shift) {
+            tapped = shift;
             ++taps;
         });
         QWidget top;
         top.resize(100, 100);
-        const WindowInput input(model, top, platform);
         top.show();
+        const WindowInput input(model, top, platform);
         QVERIFY(QTest::qWaitForWindowExposed(&top));
 
         QKeyEvent press = KeyEvent(QEvent::KeyPress, {scanCode, virtualKey, pressModifiers});
@@ -162,7 +165,7 @@ private slots:
         QKeyEvent release = KeyEvent(QEvent::KeyRelease, {scanCode, virtualKey, releaseModifiers});
         QCoreApplication::sendEvent(top.windowHandle(), &release);
         QCOMPARE(taps, 1);
-        QCOMPARE(tapped, std::optional<Key>(expected));
+        QCOMPARE(tapped, std::optional<Side>(expected));
     }
 };
 

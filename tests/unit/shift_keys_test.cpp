@@ -15,6 +15,7 @@ namespace tavrolo::testing {
 namespace {
 
 using toolkit::Key;
+using window::Side;
 
 // One input the window hears, wherever the focus is.
 enum class In {
@@ -64,21 +65,21 @@ TEST(ShiftTap, ATapCountsWhenNothingElseComesBetweenItsPressAndRelease) {
     const struct {
         const char* what;
         std::vector<In> inputs;
-        std::vector<Key> taps;
+        std::vector<Side> taps;
     } cases[] = {
-        {"left tap", {LeftDown, LeftUp}, {Key::LeftShift}},
-        {"right tap", {RightDown, RightUp}, {Key::RightShift}},
-        {"two taps", {LeftDown, LeftUp, RightDown, RightUp}, {Key::LeftShift, Key::RightShift}},
+        {"left tap", {LeftDown, LeftUp}, {Side::Left}},
+        {"right tap", {RightDown, RightUp}, {Side::Right}},
+        {"two taps", {LeftDown, LeftUp, RightDown, RightUp}, {Side::Left, Side::Right}},
         // The other Shift held down from before the press.
-        {"a tap while the other Shift rests", {RightDown, LeftDown, LeftUp}, {Key::LeftShift}},
+        {"a tap while the other Shift rests", {RightDown, LeftDown, LeftUp}, {Side::Left}},
         {"a tap while the other Shift rests, which is then let go",
          {RightDown, LeftDown, LeftUp, RightUp},
-         {Key::LeftShift}},
+         {Side::Left}},
         // Nested: the right Shift's press and release come between the left
         // one's, so the right tap counts and the left does not.
         {"a tap inside the other Shift's press",
          {LeftDown, RightDown, RightUp, LeftUp},
-         {Key::RightShift}},
+         {Side::Right}},
         // Crossed: each Shift has the other's press or release inside its own.
         {"both Shift keys", {LeftDown, RightDown, LeftUp, RightUp}, {}},
         {"a capital letter", {LeftDown, LetterDown, LetterUp, LeftUp}, {}},
@@ -90,15 +91,17 @@ TEST(ShiftTap, ATapCountsWhenNothingElseComesBetweenItsPressAndRelease) {
         {"a letter let go while Shift is down", {LetterDown, LeftDown, LetterUp, LeftUp}, {}},
         {"Shift-click", {LeftDown, Mouse, Mouse, LeftUp}, {}},
         // Holding a Shift down is one tap, however long.
-        {"auto-repeat presses",
-         {LeftDown, LeftRepeatDown, LeftRepeatDown, LeftUp},
-         {Key::LeftShift}},
+        {"auto-repeat presses", {LeftDown, LeftRepeatDown, LeftRepeatDown, LeftUp}, {Side::Left}},
         {"auto-repeat release and press pairs",
          {LeftDown, LeftRepeatUp, LeftRepeatDown, LeftRepeatUp, LeftRepeatDown, LeftUp},
-         {Key::LeftShift}},
+         {Side::Left}},
         {"a repeat the platform does not flag",
          {LeftDown, LeftDown, LeftDown, LeftUp},
-         {Key::LeftShift}},
+         {Side::Left}},
+        // Unflagged, the rested Shift's repeat is a press like any other.
+        {"an unflagged repeat of the other Shift, rested on",
+         {RightDown, LeftDown, RightDown, LeftUp},
+         {}},
         // A Shift held until it repeats, then used for a capital: the
         // repeats after the letter are still the same press, not a new one.
         {"a capital typed while Shift repeats",
@@ -116,8 +119,8 @@ TEST(ShiftTap, ATapCountsWhenNothingElseComesBetweenItsPressAndRelease) {
         SCOPED_TRACE(k.what);
         toolkit::Window window{"Window"};
         window::ShiftTap rule;
-        std::vector<Key> taps;
-        rule.Hear(window, [&](Key key) { taps.push_back(key); });
+        std::vector<Side> taps;
+        rule.Hear(window, [&](Side shift) { taps.push_back(shift); });
         for (In in : k.inputs) {
             Feed(window, in);
         }

@@ -177,7 +177,7 @@ private:
     QLineEdit& edit_;
 };
 
-// The notification an announcement shows as.
+// The notification an announcement shows as, the window's last child.
 class AnnouncementAccessible final : public QAccessibleObject {
 public:
     explicit AnnouncementAccessible(Announcer* announcer)
@@ -200,17 +200,43 @@ private:
     Announcer& announcer_;
 };
 
+// The clock's window, a frame named by its title. Its children are its
+// widgets and, last, the notification of its announcements, which is no
+// widget, so that a screen reader walking the window finds it too.
+class WindowAccessible final : public QAccessibleWidget {
+public:
+    explicit WindowAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+    int childCount() const override {
+        return QAccessibleWidget::childCount() + (Announcement() != nullptr ? 1 : 0);
+    }
+    QAccessibleInterface* child(int index) const override {
+        return index == QAccessibleWidget::childCount() ? Announcement()
+                                                        : QAccessibleWidget::child(index);
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child != nullptr && child == Announcement() ? QAccessibleWidget::childCount()
+                                                           : QAccessibleWidget::indexOfChild(child);
+    }
+
+private:
+    QAccessibleInterface* Announcement() const {
+        auto* announcer = widget()->findChild<Announcer*>(QString(), Qt::FindDirectChildrenOnly);
+        return announcer == nullptr ? nullptr : QAccessible::queryAccessibleInterface(announcer);
+    }
+};
+
 QAccessibleInterface* BackingAccessible(const QString&, QObject* object) {
     if (auto* announcer = qobject_cast<Announcer*>(object)) {
         return new AnnouncementAccessible(announcer);
     }
     // Qt takes a bare QWidget for a client area, a "filler" to a screen
     // reader, even where it is a window of its own: the clock's window is a
-    // frame, named by its title.
+    // frame.
     if (object->isWidgetType() && object->metaObject() == &QWidget::staticMetaObject) {
         auto* widget = static_cast<QWidget*>(object);
         if (widget->isWindow()) {
-            return new QAccessibleWidget(widget, QAccessible::Window);
+            return new WindowAccessible(widget);
         }
     }
     const Control* control = ReadControlOf(object);

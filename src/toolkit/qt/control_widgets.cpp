@@ -43,12 +43,10 @@ Qt::Alignment ToQAlignment(Alignment alignment) {
 
 // The control's place in its container's widget, in logical pixels.
 QRect PlaceInParent(const Control& control) {
-    const Container* parent = control.Parent();
-    if (parent != nullptr && parent->GetKind() == Kind::PictureBox) {
-        const auto& box = static_cast<const PictureBox&>(*parent);
-        const QRectF inner =
-            InnerArea(box.Border(), QSizeF(TwipsToPixels(0, 0, box.Width(), box.Height()).size()));
-        const QTransform mapping = ScaleToPixels(box.GetScale(), inner);
+    if (const PictureBox* box = As<PictureBox>(control.Parent())) {
+        const QRectF inner = InnerArea(
+            box->Border(), QSizeF(TwipsToPixels(0, 0, box->Width(), box->Height()).size()));
+        const QTransform mapping = ScaleToPixels(box->GetScale(), inner);
         return mapping
             .mapRect(QRectF(control.Left(), control.Top(), control.Width(), control.Height()))
             .toRect();

@@ -115,9 +115,9 @@ QRect PictureBoxWidget::PaintedBounds(const Control& graphic) const {
     return Bounds(graphic, Mapping());
 }
 
-// The tick turns the hands a few times a second, and most writes leave the
-// other hands and the dial's hundred-odd ticks as they were: only the
-// moved graphic's old and new places need painting.
+// Every tick sets the hands, and a hand that moves leaves the other hands
+// and the dial's hundred-odd ticks as they were: only the moved graphic's
+// old and new places need painting.
 void PictureBoxWidget::ShowGraphicChange() {
     const Control* graphic = box_.ChangedGraphic();
     if (graphic == nullptr) {

@@ -23,7 +23,26 @@ constexpr Qt::WindowFlags kFixedWindow = Qt::Window | Qt::CustomizeWindowHint |
                                          Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
 
-bool IsLabel(const Control* control) { return control->GetKind() == Kind::Label; }
+// A label lies behind every control of its container that has a window of
+// its own, whatever the stacking order says; no other kind with a widget
+// does.
+bool LiesBehindWindowedControls(const Control* control) {
+    switch (control->GetKind()) {
+        case Kind::Label:
+            return true;
+        case Kind::Window:
+        case Kind::Timer:
+        case Kind::CommandButton:
+        case Kind::CheckBox:
+        case Kind::TextBox:
+        case Kind::Frame:
+        case Kind::PictureBox:
+        case Kind::Shape:
+        case Kind::Line:
+            break;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -46,7 +65,6 @@ WindowBacking::WindowBacking(Window& window) : window_(window), top_(std::make_u
     SetTabOrder();
     focusTracking_ = QObject::connect(qApp, &QApplication::focusChanged, top_.get(),
                                       [this](QWidget*, QWidget* now) { FocusMoved(now); });
-    input_ = std::make_unique<WindowInput>(window_, *top_);
 }
 
 WindowBacking::~WindowBacking() {
@@ -147,9 +165,9 @@ void WindowBacking::Stack(const Container& container) const {
     const std::vector<Control*>& frontToBack = container.Children();
     std::vector<const Control*> backToFront;
     std::copy_if(frontToBack.rbegin(), frontToBack.rend(), std::back_inserter(backToFront),
-                 IsLabel);
+                 LiesBehindWindowedControls);
     std::copy_if(frontToBack.rbegin(), frontToBack.rend(), std::back_inserter(backToFront),
-                 [](const Control* child) { return !IsLabel(child); });
+                 [](const Control* child) { return !LiesBehindWindowedControls(child); });
     for (const Control* child : backToFront) {
         if (QWidget* widget = WidgetOf(*child)) {
             widget->raise();
@@ -201,6 +219,7 @@ void WindowBacking::StartTimer(const Timer& timer, QTimer& qtimer) const {
 
 void WindowBacking::Show() {
     top_->show();
+    input_ = std::make_unique<WindowInput>(window_, *top_);
     QWidget* first = nullptr;
     if (window_.FocusedControl() != nullptr) {
         first = WidgetOf(*window_.FocusedControl());

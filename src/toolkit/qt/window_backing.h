@@ -43,7 +43,8 @@ public:
 
     // Opens the window with the focus in the control the program asked for,
     // else in the first control of the tab order that can take it, and
-    // starts the timers.
+    // starts the timers; the window's keys and mouse buttons reach the model
+    // from then on.
     void Show();
 
     // Brings the shown window to the front with the keyboard, out of its

@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "toolkit/qt/window_input.h"
 
-#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QWidget>
 #include <QWindow>
@@ -11,32 +10,27 @@
 
 namespace tavrolo::toolkit::qt {
 
+// The window's widget hears that the window has lost the keyboard, its
+// QWindow the input.
 WindowInput::WindowInput(Window& window, QWidget& top, NativeKeys keys)
     : window_(window), top_(top), keys_(keys) {
-    QCoreApplication::instance()->installEventFilter(this);
+    top_.installEventFilter(this);
+    top_.windowHandle()->installEventFilter(this);
 }
 
 WindowInput::~WindowInput() {
-    if (QCoreApplication* app = QCoreApplication::instance()) {
-        app->removeEventFilter(this);
+    if (QWindow* handle = top_.windowHandle()) {
+        handle->removeEventFilter(this);
     }
-}
-
-// Qt may hand one event to the window and then to its widgets in turn; the
-// model takes a second sight of the same press or release as nothing new.
-bool WindowInput::InWindow(QObject* watched) const {
-    if (watched == top_.windowHandle()) {
-        return true;
-    }
-    const auto* widget = qobject_cast<const QWidget*>(watched);
-    return widget != nullptr && widget->window() == &top_;
+    top_.removeEventFilter(this);
 }
 
 bool WindowInput::eventFilter(QObject* watched, QEvent* event) {
+    const bool input = watched == top_.windowHandle();
     switch (event->type()) {
         case QEvent::KeyPress:
         case QEvent::KeyRelease: {
-            if (!InWindow(watched)) {
+            if (!input) {
                 break;
             }
             const auto& key = static_cast<const QKeyEvent&>(*event);
@@ -54,7 +48,7 @@ bool WindowInput::eventFilter(QObject* watched, QEvent* event) {
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonRelease:
         case QEvent::MouseButtonDblClick:
-            if (InWindow(watched)) {
+            if (input) {
                 Guarded(window_, "mouse button", [this] { window_.UserMouseButton(); });
             }
             break;
