@@ -55,6 +55,8 @@ void CloseQuestion::Ask() {
     box->setWindowModality(Qt::WindowModal);
     // Once the question has gone: the window closes after it, not under it.
     QObject::connect(box, &QDialog::finished, this, [this, box, close] {
+        // Answered: the next close asks anew, though the box is not yet gone.
+        question_.clear();
         if (box->clickedButton() == close) {
             answeredClose_ = true;
             window_.close();
