@@ -124,9 +124,15 @@ a11y_expect() {
 
 # Listens for SECONDS and fails where a notification was heard since the
 # last match: nothing is to be announced meanwhile (DESCRIPTION says why).
+# The next check looks at what is heard from then on.
 a11y_expect_quiet() {
-    local what=$1 seconds=$2
+    local what=$1 seconds=$2 heard_so_far
     sleep "$seconds"
-    a11y_no_notification_in "the end of $what" "$((a11y_seen + 1))" "" &&
-        echo "heard nothing announced: $what"
+    heard_so_far=$(wc -l <"$a11y_events")
+    a11y_no_notification_in "the end of $what" "$((a11y_seen + 1))" "$heard_so_far" || {
+        a11y_seen=$heard_so_far
+        return 1
+    }
+    a11y_seen=$heard_so_far
+    echo "heard nothing announced: $what"
 }
