@@ -86,15 +86,17 @@ void CTimers::Form_KeyRelease(toolkit::Key key, bool autoRepeat) {
     }
 }
 
-// A command button's caption is its name to a screen reader, and a new
-// caption is news to every player. Once the game runs, a key press on the
-// button could end or pause it unasked; the focus goes where the players
-// follow the game, the move area, on which a key hands nothing over.
+// A command button's caption is its name to a screen reader, and the new
+// caption of a command carried out (each inverts Running; a refused Start
+// changes nothing) is news to every player. Once the game runs, a key
+// press on the button could end or pause it unasked; the focus goes where
+// the players follow the game, the move area, on which a key hands nothing
+// over.
 template <typename Command>
 void CTimers::GameCommand(const toolkit::CommandButton& button, Command command) {
-    const std::string before = button.Caption();
+    const bool wasRunning = v_.Running;
     command();
-    if (button.Caption() != before) {
+    if (v_.Running != wasRunning) {
         c_->CTimers.Announce(button.Caption());
     }
     if (v_.Running) {
