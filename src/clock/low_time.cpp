@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "clock/low_time.h"
 
+#include <cstddef>
+
 #include "toolkit/services.h"
 
 namespace tavrolo::clock {
 
 std::optional<int> LowTimeWatch::Fallen(window::Player p, float rest) {
-    std::optional<double>& seen = seen_[window::PlayerIndex(p)];
+    std::optional<double>& seen = seen_[static_cast<std::size_t>(window::PlayerIndex(p))];
     if (rest == 0) {
         seen.reset();
         return std::nullopt;
