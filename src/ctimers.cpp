@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ctimers.h"
 
-#include <algorithm>
+#include <optional>
 #include <string>
-#include <vector>
+#include <utility>
 
 #include "readouts/dials.h"
 #include "readouts/readout_colors.h"
@@ -18,70 +18,44 @@ namespace tavrolo {
 
 using window::Player;
 
-namespace {
-
-// Whether the keyboard focus is where a player follows the game: on the
-// move area or on a readout.
-bool FocusOnTheClock(window::CTimersControls& c) {
-    const toolkit::Control* focused = c.CTimers.FocusedControl();
-    if (focused == &c.AreaMossa) {
-        return true;
-    }
-    for (Player p : window::kPlayers) {
-        const std::vector<toolkit::Control*> parts = readouts::ReadoutParts(c, p);
-        if (std::ranges::find(parts, focused) != parts.end()) {
-            return true;
-        }
-    }
-    return false;
-}
-
-// A command button's caption is its name to a screen reader, and a new
-// caption is news to the player who has just pressed it: runs the button's
-// command and announces the caption, if it changed, while the button holds
-// the focus.
-template <typename Command>
-void CommandTellingItsCaption(window::CTimersControls& c, const toolkit::CommandButton& button,
-                              Command command) {
-    const std::string before = button.Caption();
-    command();
-    if (button.Caption() != before && c.CTimers.FocusedControl() == &button) {
-        c.CTimers.Announce(button.Caption());
-    }
-}
-
-}  // namespace
-
 CTimers::CTimers(toolkit::TimeOfDaySource& time)
     : c_(window::CreateFromDesign()), clock_(*c_, v_, time) {
     window::CTimersControls& c = *c_;
     c.CTimers.OnInitialize([this] { Form_Initialize(); });
     c.CTime.OnTimer([this] { CTime_Timer(); });
     readouts::SpeakTheTimes(c);
+    // What happens in the game is told to a screen reader wherever the
+    // focus is: a blind player follows the game from any control.
     c.AreaMossa.OnMouseUp([this](std::int16_t& button, std::int16_t, float, float) {
         const Player before = window::PlayerOnMove(c_->AreaMossa);
         clock_.AreaMossa_MouseUp(button);
         const Player after = window::PlayerOnMove(c_->AreaMossa);
-        if (after != before && FocusOnTheClock(*c_)) {
+        if (after != before) {
             c_->CTimers.Announce(window::TurnInWords(after));
         }
     });
-    // A Shift key tapped stands for its mouse button released over the move
-    // area, so it takes the same path through the move area's mouse-up.
-    shiftTap_.Hear(c.CTimers, [this](window::Side shift) {
-        c_->AreaMossa.UserKeyTap(window::ButtonOfShift(shift));
+    c.CTimers.OnKeyPress(
+        [this](toolkit::Key key, bool autoRepeat) { Form_KeyPress(key, autoRepeat); });
+    c.CTimers.OnKeyRelease(
+        [this](toolkit::Key key, bool autoRepeat) { Form_KeyRelease(key, autoRepeat); });
+    c.CTimers.OnMouseButton([this] { shiftTap_.MouseButton(); });
+    c.CTimers.OnKeyboardLost([this] {
+        shiftTap_.Interrupted();
+        timesKey_.Interrupted();
     });
-    c.CbAvvia.OnClick(
-        [this] { CommandTellingItsCaption(*c_, c_->CbAvvia, [this] { clock_.CbAvvia_Click(); }); });
-    c.CbSospendi.OnClick([this] {
-        CommandTellingItsCaption(*c_, c_->CbSospendi, [this] { clock_.CbSospendi_Click(); });
-    });
+    c.CbAvvia.OnClick([this] { GameCommand(c_->CbAvvia, [this] { clock_.CbAvvia_Click(); }); });
+    c.CbSospendi.OnClick(
+        [this] { GameCommand(c_->CbSospendi, [this] { clock_.CbSospendi_Click(); }); });
     c.CkLimit.OnClick([this] { clock_.CkLimit_Click(); });
     c.CkSwap.OnClick([this] { window::CkSwap_Click(*c_); });
     for (std::int16_t i = 0; i < window::kReadoutBoxes; ++i) {
         c.TnT1(i).OnChange([this](std::int16_t index) { TnT1_Change(index); });
         c.TnT2(i).OnChange([this](std::int16_t index) { TnT2_Change(index); });
     }
+    OnLowTime([this](Player player, int secondsLeft) {
+        c_->CTimers.Announce(window::LowTimeInWords(player, secondsLeft));
+    });
+    OnFlagFall([this](Player player) { c_->CTimers.Announce(window::FlagFallInWords(player)); });
 }
 
 // The hands are set from the readouts before the window first shows, as
@@ -95,9 +69,49 @@ void CTimers::Form_Initialize() {
     readouts::UpdateDials(*c_, v_.Radius);
 }
 
+void CTimers::Form_KeyPress(toolkit::Key key, bool autoRepeat) {
+    shiftTap_.KeyPress(key, autoRepeat);
+    if (timesKey_.Press(key, autoRepeat)) {
+        // The player on move first, whose time is running.
+        c_->CTimers.Announce(readouts::TimesInWords(*c_, window::PlayerOnMove(c_->AreaMossa)));
+    }
+}
+
+// A Shift key tapped stands for its mouse button released over the move
+// area, so it takes the same path through the move area's mouse-up.
+void CTimers::Form_KeyRelease(toolkit::Key key, bool autoRepeat) {
+    timesKey_.Release(key, autoRepeat);
+    if (const std::optional<window::Side> tapped = shiftTap_.KeyRelease(key, autoRepeat)) {
+        c_->AreaMossa.UserKeyTap(window::ButtonOfShift(*tapped));
+    }
+}
+
+// A command button's caption is its name to a screen reader, and the new
+// caption of a command carried out (each inverts Running; a refused Start
+// changes nothing) is news to every player. Once the game runs, a key
+// press on the button could end or pause it unasked; the focus goes where
+// the players follow the game, the move area, on which a key hands nothing
+// over.
+template <typename Command>
+void CTimers::GameCommand(const toolkit::CommandButton& button, Command command) {
+    const bool wasRunning = v_.Running;
+    command();
+    if (v_.Running != wasRunning) {
+        c_->CTimers.Announce(button.Caption());
+    }
+    if (v_.Running) {
+        c_->AreaMossa.SetFocus();
+    }
+}
+
 void CTimers::CTime_Timer() {
     clock_.Tick();
     readouts::UpdateDials(*c_, v_.Radius);
+    for (Player p : window::kPlayers) {
+        if (const std::optional<int> mark = lowTimeWatch_.Fallen(p, v_.Account(p).Rest)) {
+            LowTime(p, *mark);
+        }
+    }
 }
 
 void CTimers::TnT1_Change(std::int16_t index) { ReadoutChanged(Player::White, index); }
@@ -105,12 +119,23 @@ void CTimers::TnT1_Change(std::int16_t index) { ReadoutChanged(Player::White, in
 void CTimers::TnT2_Change(std::int16_t index) { ReadoutChanged(Player::Black, index); }
 
 // A readout turning red is a flag falling: the colour tells the players who
-// see it, an announcement the one who follows the clock by ear.
+// see it, the moment the one who follows the clock by ear.
 void CTimers::ReadoutChanged(Player player, std::int16_t index) {
     const bool recolored = readouts::RecolorReadout(*c_, player, v_.Account(player).Rest, index);
-    if (recolored && FocusOnTheClock(*c_) &&
-        readouts::ReckoningShown(*c_, player) == window::Reckoning::OverTime) {
-        c_->CTimers.Announce(window::FlagFallInWords(player));
+    if (recolored && readouts::ReckoningShown(*c_, player) == window::Reckoning::OverTime) {
+        FlagFall(player);
+    }
+}
+
+void CTimers::LowTime(Player player, int secondsLeft) {
+    for (const LowTimeListener& listener : lowTime_) {
+        listener(player, secondsLeft);
+    }
+}
+
+void CTimers::FlagFall(Player player) {
+    for (const FlagFallListener& listener : flagFall_) {
+        listener(player);
     }
 }
 

@@ -3,13 +3,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "clock/game_clock.h"
+#include "clock/low_time.h"
 #include "clock/window_variables.h"
+#include "toolkit/keys.h"
 #include "toolkit/time_of_day.h"
 #include "window/ctimers_controls.h"
 #include "window/shift_tap.h"
+#include "window/times_key.h"
 
 namespace tavrolo {
 
@@ -29,17 +34,41 @@ public:
     // Raises the window's initialisation event; call once, before showing.
     void Initialize() { c_->CTimers.Initialize(); }
 
+    // A game is on, running or paused: closing the window now would lose it.
+    bool GameOn() const { return clock_.GameOn(); }
+
+    // The moments that call for a player's attention: his time left falling
+    // to one of clock::kLowTimeMarks (the mark, in seconds), and his flag
+    // falling. A screen reader is told of each as it comes; a listener
+    // added here hears of it as well, once each.
+    using LowTimeListener = std::function<void(window::Player player, int secondsLeft)>;
+    using FlagFallListener = std::function<void(window::Player player)>;
+    void OnLowTime(LowTimeListener listener) { lowTime_.push_back(std::move(listener)); }
+    void OnFlagFall(FlagFallListener listener) { flagFall_.push_back(std::move(listener)); }
+
 private:
     void Form_Initialize();
+    void Form_KeyPress(toolkit::Key key, bool autoRepeat);
+    void Form_KeyRelease(toolkit::Key key, bool autoRepeat);
     void CTime_Timer();
     void TnT1_Change(std::int16_t index);
     void TnT2_Change(std::int16_t index);
     void ReadoutChanged(window::Player player, std::int16_t index);
+    // Runs a command of a button and tells its new caption; once the game
+    // runs (Start, Continue), the keyboard focus goes to the move area.
+    template <typename Command>
+    void GameCommand(const toolkit::CommandButton& button, Command command);
+    void LowTime(window::Player player, int secondsLeft);
+    void FlagFall(window::Player player);
 
     std::unique_ptr<window::CTimersControls> c_;
     clock::WindowVariables v_;
     clock::GameClock clock_;
     window::ShiftTap shiftTap_;
+    window::TimesKey timesKey_;
+    clock::LowTimeWatch lowTimeWatch_;
+    std::vector<LowTimeListener> lowTime_;
+    std::vector<FlagFallListener> flagFall_;
 };
 
 }  // namespace tavrolo

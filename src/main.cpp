@@ -22,6 +22,7 @@
 
 #include "ctimers.h"
 #include "desktop/activation.h"
+#include "desktop/close_question.h"
 #include "desktop/command_line.h"
 #include "desktop/display.h"
 #include "desktop/session_presence.h"
@@ -141,5 +142,8 @@ int main(int argc, char* argv[]) {
     QApplication::setWindowIcon(IconOf(iconImages.get()));
     backing.Show();
     presence.OnActivate([&backing] { backing.BringToFront(); });
+    // A game on is not closed by a slip of the hand.
+    const desktop::CloseQuestion closeQuestion(backing.TopLevel(),
+                                               [&form] { return form.GameOn(); });
     return QApplication::exec();
 }

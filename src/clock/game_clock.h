@@ -36,6 +36,12 @@ public:
     // The countdown box was ticked or unticked.
     void CkLimit_Click();
 
+    // The game is paused: Pause/Continue reads "Continue" while Running is
+    // False.
+    bool Paused() const;
+    // A game is on, running or paused, from Start to End.
+    bool GameOn() const { return v_.Running || Paused(); }
+
     const TickState& State() const { return tick_; }
 
 private:

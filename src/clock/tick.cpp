@@ -47,8 +47,7 @@ void GameClock::Tick() {
     // What the next reading learns of this tick: whether it ran the accounts.
     tick_.PreviousTickRan = v_.Running;
 
-    const bool paused = c_.CbSospendi.Caption() == window::texts::kContinue && !v_.Running;
-    if (paused) {
+    if (Paused()) {
         CloseSegmentForPause(now, reading);
     } else if (tick_.TurnStart == 0) {
         // After Continue this restarts the segment; with no game on it only
@@ -63,6 +62,10 @@ void GameClock::Tick() {
     const Figures shown = ComputeFigures();
     WriteReadout(Player::White, shown.white);
     WriteReadout(Player::Black, shown.black);
+}
+
+bool GameClock::Paused() const {
+    return c_.CbSospendi.Caption() == window::texts::kContinue && !v_.Running;
 }
 
 GameClock::Reading GameClock::ReadTimeOfDay(float timeOfDay) {

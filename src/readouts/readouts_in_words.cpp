@@ -19,14 +19,23 @@ std::string ReadoutInWords(const window::CTimersControls& controls, Player playe
         ReckoningShown(controls, player));
 }
 
+std::string TimesInWords(const window::CTimersControls& controls, Player first) {
+    std::string words;
+    for (Player p : {first, window::Opponent(first)}) {
+        if (!words.empty()) {
+            words += ' ';
+        }
+        words += window::PlayerTimeInWords(p, ReadoutInWords(controls, p)) + ".";
+    }
+    return words;
+}
+
 toolkit::SpokenTexts MoveAreaSpoken(const window::CTimersControls& controls) {
     toolkit::SpokenTexts spoken;
     spoken.name = std::string(window::texts::kMoveArea) + ": " +
                   window::TurnInWords(window::PlayerOnMove(controls.AreaMossa));
-    for (Player p : window::kPlayers) {
-        spoken.description += window::PlayerTimeInWords(p, ReadoutInWords(controls, p)) + ". ";
-    }
-    spoken.description += window::HowTheMoveEnds(controls);
+    spoken.description =
+        TimesInWords(controls, Player::White) + " " + std::string(window::HowTheMoveEnds(controls));
     return spoken;
 }
 

@@ -14,6 +14,10 @@ namespace tavrolo::readouts {
 // its colour tells it: "14 minutes 52 seconds left".
 std::string ReadoutInWords(const window::CTimersControls& controls, window::Player player);
 
+// Both players' times in words, `first` first: "Black: 6 seconds over
+// time. White: 14 minutes 52 seconds left."
+std::string TimesInWords(const window::CTimersControls& controls, window::Player first);
+
 // What a screen reader is told of the move area: its name with who is on
 // move ("Move area: White to move"), and as its description both players'
 // times and what ends the move ("White: 14 minutes 52 seconds left. Black:

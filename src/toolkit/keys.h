@@ -5,7 +5,7 @@
 namespace tavrolo::toolkit {
 
 // The keys the window tells apart: the two Shift keys, by the key the
-// platform reports for each, and every other key.
-enum class Key { LeftShift, RightShift, Other };
+// platform reports for each, the function key F5, and every other key.
+enum class Key { LeftShift, RightShift, F5, Other };
 
 }  // namespace tavrolo::toolkit

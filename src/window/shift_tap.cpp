@@ -17,6 +17,7 @@ std::optional<Side> ShiftSide(Key key) {
             return Side::Left;
         case Key::RightShift:
             return Side::Right;
+        case Key::F5:
         case Key::Other:
             break;
     }

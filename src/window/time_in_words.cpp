@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 #include "window/texts.h"
 
@@ -84,6 +85,13 @@ std::string PlayerTimeInWords(Player p, std::string_view reckoned) {
 
 std::string FlagFallInWords(Player p) {
     return std::string(PlayerName(p)) + std::string(texts::kTimeIsUp);
+}
+
+std::string LowTimeInWords(Player p, int secondsLeft) {
+    const std::string duration =
+        DurationInWords(std::to_string(secondsLeft / 3600), std::to_string(secondsLeft / 60 % 60),
+                        std::to_string(secondsLeft % 60));
+    return PlayerTimeInWords(p, ReckonedInWords(duration, Reckoning::Left)) + ".";
 }
 
 }  // namespace tavrolo::window

@@ -34,4 +34,8 @@ std::string PlayerTimeInWords(Player p, std::string_view reckoned);
 // "White's time is up", told once a player's flag falls.
 std::string FlagFallInWords(Player p);
 
+// "White: 10 seconds left.", told as a player's time left falls to
+// `secondsLeft`.
+std::string LowTimeInWords(Player p, int secondsLeft);
+
 }  // namespace tavrolo::window

@@ -6,9 +6,16 @@
 # program, for the tests of what a screen reader is told.
 #
 #   source tests/e2e/a11y_session.sh
-#   a11y_session_start_test PROGRAM   # X server, session bus, accessibility
-#                                     # bus, listener, and PROGRAM's window
+#   a11y_session_start_test [--window-manager] PROGRAM
+#                           # X server, session bus, accessibility bus,
+#                           # listener, openbox if asked, PROGRAM's window
 #   a11y_expect DESCRIPTION PATTERN [SECONDS]
+#   a11y_expect_quiet DESCRIPTION SECONDS
+#
+# Every announcement a screen reader hears must be one a check expects:
+# a11y_expect fails on each notification heard between the last match and
+# its own, so that an announcement sent twice, or one sent where nothing
+# happened, fails the test where it was heard.
 #
 # The accessibility bus (at-spi-bus-launcher, which starts the registry
 # daemon on it) keeps its socket under the session's own XDG_RUNTIME_DIR,
@@ -57,28 +64,55 @@ a11y_session_open() {
 }
 
 # As x_session_start_test, with the accessibility bus and its listener
-# started before the program, and the program serving the bus.
+# started before the program, and the program serving the bus; with
+# --window-manager, openbox too.
 a11y_session_start_test() {
+    local options=()
+    [ "$1" != --window-manager ] || {
+        options=(--window-manager)
+        shift
+    }
     local program=$1
-    x_session_open_test xte
+    x_session_open_test "${options[@]}" xte
     a11y_session_open || exit 1
     QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 x_session_run "$program"
     x_session_find_window || exit 1
 }
 
+# The notifications, as the listener writes them: what a screen reader
+# speaks unasked.
+readonly a11y_notification=$'^object:state-changed:showing\t1\tnotification\t'
+
+# Fails, naming them, where notifications are among the events heard from
+# line FROM to line TO of the listener's log (TO empty: to its end), for
+# the check WHAT.
+a11y_no_notification_in() {
+    local what=$1 from=$2 to=$3 extra
+    [ -z "$to" ] || [ "$to" -ge "$from" ] || return 0
+    extra=$(sed -n "${from},${to:-\$}p" "$a11y_events" | grep -E -- "$a11y_notification") || true
+    [ -z "$extra" ] || {
+        echo "FAIL: announcements that no check expected, heard before $what:"
+        echo "$extra"
+        return 1
+    }
+}
+
 # Waits up to SECONDS (default 15) for an event heard after the last one
 # matched whose line matches the extended regular expression PATTERN; the
 # fields are separated by tabs (\t in PATTERN). Says what it found, or what
-# was heard instead, and returns non-zero where nothing matched.
+# was heard instead, and returns non-zero where nothing matched, or where a
+# notification was heard before the match (after the last one).
 a11y_expect() {
-    local what=$1 pattern=$2 patience=${3:-15} start=$SECONDS found
+    local what=$1 pattern=$2 patience=${3:-15} start=$SECONDS found from
     pattern=${pattern//\\t/$'\t'}
     while true; do
         found=$(tail -n "+$((a11y_seen + 1))" "$a11y_events" | grep -n -m 1 -E -- "$pattern") || true
         if [ -n "$found" ]; then
+            from=$((a11y_seen + 1))
             a11y_seen=$((a11y_seen + ${found%%:*}))
             echo "heard $what: ${found#*:}"
-            return 0
+            a11y_no_notification_in "$what" "$from" "$((a11y_seen - 1))"
+            return
         fi
         [ $((SECONDS - start)) -lt "$patience" ] || break
         sleep 0.1
@@ -86,4 +120,19 @@ a11y_expect() {
     echo "FAIL: no $what within ${patience}s; heard since the last match:"
     tail -n "+$((a11y_seen + 1))" "$a11y_events"
     return 1
+}
+
+# Listens for SECONDS and fails where a notification was heard since the
+# last match: nothing is to be announced meanwhile (DESCRIPTION says why).
+# The next check looks at what is heard from then on.
+a11y_expect_quiet() {
+    local what=$1 seconds=$2 heard_so_far
+    sleep "$seconds"
+    heard_so_far=$(wc -l <"$a11y_events")
+    a11y_no_notification_in "the end of $what" "$((a11y_seen + 1))" "$heard_so_far" || {
+        a11y_seen=$heard_so_far
+        return 1
+    }
+    a11y_seen=$heard_so_far
+    echo "heard nothing announced: $what"
 }

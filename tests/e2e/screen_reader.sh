@@ -1,14 +1,17 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2026 The Tavrolo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# What a screen reader hears as a game is played from the keyboard, through
-# the desktop's accessibility bus: the events Orca acts on and the text they
-# carry. The focus taken by the move area, with who is on move and both
-# times; a hand-over while the move area or a readout holds the focus; the
-# new caption of the focused Start/End and Pause/Continue buttons; a flag
-# falling while the move area holds the focus; the time over on a readout.
-# While the game runs, the ticks tell no change of a name or description:
-# the times are worked out when the screen reader asks.
+# What a screen reader hears as two games are played from the keyboard,
+# through the desktop's accessibility bus: the events Orca acts on and the
+# text they carry. Both times on F5 from every stop of the tab order; the
+# limit boxes by their names; hand-overs with the focus on a limit box, on
+# End and on Pause; the new captions of Start/End and Pause/Continue, and
+# the focus on the move area once the game runs; the warnings at a minute,
+# half a minute and ten seconds left and the flags, with the focus on End
+# and on Pause; the time over on a readout. Every announcement is told
+# once: a notification heard where no check expects one fails the test. While
+# the games run, the ticks tell no change of a name or description: the times
+# are worked out when the screen reader asks.
 #
 # Usage: screen_reader.sh PATH-TO-TAVROLO
 # Exits 77 (skipped) only when no X server can be started.
@@ -27,6 +30,13 @@ window=$x_session_window
 
 failures=0
 expect() { a11y_expect "$@" || failures=$((failures + 1)); }
+quiet() { a11y_expect_quiet "$@" || failures=$((failures + 1)); }
+# An announcement: TEXT, an extended regular expression, as the notification
+# named by it, within SECONDS (default 15).
+heard() {
+    expect "\"$1\"$2" "^object:state-changed:showing\t1\tnotification\t$1\t" "${3:-15}"
+}
+focus_on() { expect "the focus on $1" "^object:state-changed:focused\t1\t$2\t"; }
 # A key through the X server's test extension, as a keyboard sends it: xte
 # sends just the key named, so a Shift goes as a lone tap.
 tap() { xte "key $1"; }
@@ -34,54 +44,111 @@ click_at() {
     read -r x y < <(centre "$@")
     xdotool mousemove --window "$window" "$x" "$y" click 1
 }
-readonly white_hours=($((left_readout[0] + readout_box_lefts[0])) $((left_readout[1] + readout_box_top))
-    "$readout_box_width" "$readout_box_height")
+type_limit() {
+    click_at "$@"
+    xdotool key ctrl+a type "$limit"
+}
+# Words for any duration a readout shows ("1 minute 3 seconds").
+readonly duration='([0-9]+ (hour|minute|second)s? ?)+'
 
 xdotool windowfocus --sync "$window"
-expect "the focus in White's hours box at opening" \
-    '^object:state-changed:focused\t1\ttext\tWhite: 0 seconds used\tWhite hours\t'
+focus_on "White's hours box at opening" 'text\tWhite: 0 seconds used\tWhite hours'
 
-# Black has 3 seconds, so that his flag falls soon after his first move.
-click_at "${black_limit[@]}"
-xdotool key ctrl+a type 0.05
-click_at "${white_hours[@]}"
-xdotool mousemove --window "$window" 630 320
+# F5 from every stop of the tab order, which the focus goes round once.
+stops=(
+    'text\tWhite: 0 seconds used\tWhite hours'
+    'text\tBlack: 0 seconds used\tBlack hours'
+    'text\tBlack: 0 seconds used\tBlack minutes'
+    'text\tBlack: 0 seconds used\tBlack seconds'
+    'image\tMove area: White to move\tWhite: 0 seconds used\. Black: 0 seconds used\. Left Shift or left mouse button ends the move\.'
+    'push button\tStart'
+    'check box\tSwap Positions'
+    'text\tWhite: 0 seconds used\tWhite minutes'
+    'check box\tActivate Countdown'
+    'text\tWhite limit in minutes'
+    'text\tBlack limit in minutes'
+    'image\tWhite: 0 seconds used\tWhite readout'
+    'image\tBlack: 0 seconds used\tBlack readout'
+    'image\tWhite dial'
+    'image\tBlack dial'
+    'text\tWhite: 0 seconds used\tWhite seconds'
+)
+for ((i = 0; i < ${#stops[@]}; i++)); do
+    [ "$i" -eq 0 ] || {
+        xdotool key Tab
+        focus_on "stop $i of the tab order" "${stops[i]}"
+    }
+    xdotool key F5
+    heard 'White: 0 seconds used\. Black: 0 seconds used\.' " on stop $i"
+done
+xdotool key Tab
+focus_on "White's hours again, the round done" "${stops[0]}"
 
-# Tab order: White's hours, Black's hours, minutes, seconds, the move area.
-xdotool key Tab Tab Tab Tab
-expect "the move area taking the focus, with who is on move and both times" \
-    '^object:state-changed:focused\t1\timage\tMove area: White to move\tWhite: 0 seconds used\. Black: 0 seconds used\. Left Shift or left mouse button ends the move\.\t'
+# Game 1: White has 1.1 minutes (66 s), Black 0.22 (13.2 s). The limit
+# box holding the focus hears the hand-overs.
+limit=1.1 type_limit "${white_limit[@]}"
+limit=0.22 type_limit "${black_limit[@]}"
 tap Shift_L
-expect "a hand-over on the move area" '^object:state-changed:showing\t1\tnotification\tBlack to move\t'
+heard "Black to move" " on a limit box"
 tap Shift_R
-expect "the move handed back" '^object:state-changed:showing\t1\tnotification\tWhite to move\t'
+heard "White to move" " on a limit box"
+
+# Start by Space: the new caption, and the focus on the move area.
+xdotool key shift+Tab shift+Tab shift+Tab shift+Tab shift+Tab
+focus_on Start 'push button\tStart'
+xdotool key space
+heard "End" " after Start"
+focus_on "the move area once the game runs" 'image\tMove area: White to move'
 
 xdotool key Tab
-expect "Start taking the focus" '^object:state-changed:focused\t1\tpush button\tStart\t'
-xdotool key space
-expect "Start's new caption" '^object:state-changed:showing\t1\tnotification\tEnd\t'
-xdotool key Tab
-expect "Pause taking the focus" '^object:state-changed:focused\t1\tpush button\tPause\t'
-xdotool key space
-expect "Pause's new caption" '^object:state-changed:showing\t1\tnotification\tContinue\t'
-xdotool key space
-expect "Continue's new caption" '^object:state-changed:showing\t1\tnotification\tPause\t'
-
-# Back to the move area: a countdown of 15 minutes for White, 3 seconds
-# for Black, whose readout shows his whole limit until his first move.
-xdotool key shift+Tab shift+Tab
-expect "the move area with the running times" \
-    '^object:state-changed:focused\t1\timage\tMove area: White to move\tWhite: (14 minutes [0-9]+ seconds|15 minutes) left\. Black: 3 seconds left\. Left Shift'
+focus_on End 'push button\tEnd'
+heard "White: 1 minute left\." " on End"
 tap Shift_L
-expect "a hand-over in the running game" '^object:state-changed:showing\t1\tnotification\tBlack to move\t'
-expect "Black's flag falling" "^object:state-changed:showing\t1\tnotification\tBlack's time is up\t"
+heard "Black to move" " on End"
+heard "Black: 10 seconds left\." " on End"
+xdotool key Tab
+focus_on Pause 'push button\tPause'
+heard "Black's time is up" " on Pause"
+tap Shift_R
+heard "White to move" " on Pause"
+xdotool key space
+heard "Continue" " on its button"
+xdotool key space
+heard "Pause" " on its button"
+focus_on "the move area once the game runs on" 'image\tMove area: White to move'
+xdotool key F5
+heard "White: ${duration}left\. Black: ${duration}over time\." " on the move area"
+xdotool key Tab
+focus_on End 'push button\tEnd'
+xdotool key space
+heard "Start" " on its button"
 
-# Black's seconds box, and a hand-over while a readout holds the focus.
+# Game 2: White has 0.55 minutes (33 s), Black 0.22 again; Start clicked.
+limit=0.55 type_limit "${white_limit[@]}"
+focus_on "White's limit box" 'text\tWhite limit in minutes'
+click_at "${start_button[@]}"
+heard "End" " after Start clicked"
+focus_on "the move area once the game runs" 'image\tMove area: White to move'
+xdotool key Tab Tab
+focus_on Pause 'push button\tPause'
+heard "White: 30 seconds left\." " on Pause"
+tap Shift_L
+heard "Black to move" " on Pause"
+heard "Black: 10 seconds left\." " on Pause"
 xdotool key shift+Tab
+focus_on End 'push button\tEnd'
+heard "Black's time is up" " on End"
+quiet "Black's time over, however long" 2
+xdotool key F5
+heard "Black: ${duration}over time\. White: ${duration}left\." " on End"
+xdotool key space
+heard "Start" " on its button"
+
+# Black's seconds box, with his time over.
+xdotool key shift+Tab shift+Tab
 expect "Black's readout with his time over" \
     '^object:state-changed:focused\t1\ttext\tBlack: [0-9]+ seconds? over time\tBlack seconds\t'
-tap Shift_R
-expect "a hand-over on a readout" '^object:state-changed:showing\t1\tnotification\tWhite to move\t'
+quiet "the games over" 1.5
 
 # The readouts and the move area told no change of name or description:
 # ten ticks a second rewrote the digits, and the words are worked out when
@@ -94,10 +161,11 @@ if [ -n "$told" ]; then
     failures=$((failures + 1))
 fi
 ticks=$(grep -c $'^object:text-changed:insert\t' "$a11y_events" || true)
-echo "digits rewritten while the game ran: $ticks text insertions heard"
+echo "digits rewritten while the games ran: $ticks text insertions heard"
 [ "$ticks" -gt 0 ] || {
     echo "FAIL: no readout rewrite was heard; the listener heard no game running"
     failures=$((failures + 1))
 }
 
-x_session_end_test "$failures" "PASS: a screen reader hears the turn, the times, the captions and the flag"
+x_session_end_test "$failures" \
+    "PASS: a screen reader hears the turns, the times, the captions, the warnings and the flags wherever the focus is, each once"

@@ -3,6 +3,7 @@
 // The clock's window as a screen reader finds it: every control's name and
 // role, the readouts' digits, and who is on move.
 #include <QAccessible>
+#include <QApplication>
 #include <QTest>
 #include <memory>
 #include <string>
@@ -165,6 +166,47 @@ private slots:
             QTest::mouseClick(step.clicked, Qt::LeftButton, {}, QPoint(20, 20));
             QCOMPARE(notification->text(QAccessible::Name), QString(step.heard));
         }
+    }
+
+    // A limit box is read as the text it holds: one line, "15", whose
+    // characters lie where the box shows them.
+    void limitBoxesAreReadAsTheirText() {
+        for (const toolkit::TextBox* box : {&c().WLim, &c().BLim}) {
+            QAccessibleTextInterface* text = Accessible(*box)->textInterface();
+            QVERIFY(text != nullptr);
+            int start = -1;
+            int end = -1;
+            QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), QString("15"));
+            QCOMPARE(start, 0);
+            QCOMPARE(end, 2);
+            const QRect first = text->characterRect(0);
+            const QRect second = text->characterRect(1);
+            QVERIFY(!first.isEmpty());
+            QCOMPARE(second.top(), first.top());
+            QVERIFY(second.left() >= first.right());
+        }
+    }
+
+    // F5 has both times said, the player on move first, from every control
+    // that can hold the focus, once a press. The key goes to the window, as
+    // the window system delivers it, and Qt hands it on to the focused
+    // widget.
+    void theTimesKeyIsAnsweredOnceFromEveryStop() {
+        w().Top().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w().Top()));
+        QTest::mouseClick(w().WidgetOf(c().AreaMossa), Qt::LeftButton, {}, QPoint(20, 20));
+        std::vector<std::string> heard;
+        c().CTimers.OnAnnouncement([&heard](const std::string& text) { heard.push_back(text); });
+        int stops = 0;
+        QWidget* first = QApplication::focusWidget();
+        do {
+            heard.clear();
+            QTest::keyClick(w().Top().windowHandle(), Qt::Key_F5);
+            QCOMPARE(heard,
+                     std::vector<std::string>{"Black: 0 seconds used. White: 0 seconds used."});
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        } while (++stops < 30 && QApplication::focusWidget() != first);
+        QCOMPARE(stops, 16);
     }
 
 private:

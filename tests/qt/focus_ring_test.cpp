@@ -121,6 +121,44 @@ std::optional<Ring> FindRing(const QWidget& control, const QImage& before, const
     return std::nullopt;
 }
 
+// The colour every pixel of `region` shows, if they all show one.
+std::optional<QRgb> OneColour(const QImage& image, const QRegion& region) {
+    std::optional<QRgb> colour;
+    for (const QRect& r : region) {
+        for (int y = r.top(); y <= r.bottom(); ++y) {
+            for (int x = r.left(); x <= r.right(); ++x) {
+                const QRgb pixel = image.pixel(x, y) | 0xff000000u;
+                if (colour && *colour != pixel) {
+                    return std::nullopt;
+                }
+                colour = pixel;
+            }
+        }
+    }
+    return colour;
+}
+
+// The ring found at `ring`'s depth is a band of black or white, and just
+// inside it runs a line of the other one, all round, which keeps the band
+// clear of the control's digits, caption or hands. Says what is wrong.
+QString BandAndLineFault(const QWidget& control, const QImage& focused, const Ring& ring) {
+    const QRect visible = control.visibleRegion().boundingRect();
+    const QRect band = visible.adjusted(ring.depth, ring.depth, -ring.depth, -ring.depth);
+    const QRect within = band.adjusted(kPerimeter, kPerimeter, -kPerimeter, -kPerimeter);
+    const std::optional<QRgb> outer = OneColour(focused, Band(band));
+    const std::optional<QRgb> inner =
+        OneColour(focused, QRegion(within) - QRegion(within.adjusted(1, 1, -1, -1)));
+    const QRgb black = QColor(Qt::black).rgb();
+    const QRgb white = QColor(Qt::white).rgb();
+    if (!outer || (*outer != black && *outer != white)) {
+        return "the band is not all black or all white";
+    }
+    if (!inner || *inner != (*outer == black ? white : black)) {
+        return "no line of the other colour runs all round inside the band";
+    }
+    return {};
+}
+
 class FocusRingTest : public testing::ShownWindowTest {
     Q_OBJECT
 
@@ -155,6 +193,8 @@ private slots:
         const QImage focused = qt_testing::OnScreen(w(), widget);
         const std::optional<Ring> ring = FindRing(widget, designed, focused);
         QVERIFY2(ring, "no 2-pixel ring of pixels changed by 3:1 or more inside the control");
+        const QString fault = BandAndLineFault(widget, focused, *ring);
+        QVERIFY2(fault.isEmpty(), qPrintable(fault));
         qInfo(
             "%s: ring %d px in, its pixels changed by %.2f:1 at least; %d pixels changed "
             "by 3:1 or more",

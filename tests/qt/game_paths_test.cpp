@@ -3,6 +3,7 @@
 // Whole games played through the real widgets, as a player plays them: the
 // buttons and check boxes clicked, the mouse released over the move area,
 // the limits typed, and the results read off the widgets and their pixels.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -60,6 +61,30 @@ private slots:
                 return;
             }
         }
+    }
+
+    // Space on Start starts the game and sends the focus to the move area:
+    // the keys that press a button, pressed again, end nothing there, nor
+    // does Space on Continue pause the game again.
+    void keysAfterStartEndNothing() {
+        QWidget& area = *w().WidgetOf(c().AreaMossa);
+        QWidget& start = *w().WidgetOf(c().CbAvvia);
+        start.setFocus(Qt::TabFocusReason);
+        QTest::keyClick(&start, Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), &area);
+        for (Qt::Key key : {Qt::Key_Space, Qt::Key_Return, Qt::Key_Enter}) {
+            QTest::keyClick(QApplication::focusWidget(), key);
+        }
+        QCOMPARE(w().Widget<QPushButton>(c().CbAvvia)->text(), QString("End"));
+        QVERIFY(w().Variables().Running);
+        QWidget& pause = *w().WidgetOf(c().CbSospendi);
+        QTest::mouseClick(&pause, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), &pause);
+        QTest::keyClick(&pause, Qt::Key_Space);
+        QCOMPARE(QApplication::focusWidget(), &area);
+        QTest::keyClick(&area, Qt::Key_Space);
+        QCOMPARE(w().Widget<QPushButton>(c().CbSospendi)->text(), QString("Pause"));
+        QVERIFY(w().Variables().Running);
     }
 
     void typedLimitShowsAtTheFirstTick() {

@@ -1,7 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Tavrolo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The turn and the times as a screen reader is told them, and what it is
-// told as things happen.
+// The turn and the times as a screen reader is told them.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -105,105 +104,6 @@ TEST_F(ReadoutsInWordsTest, CountingUpSaysTheTimeUsed) {
     EXPECT_EQ(readouts::MoveAreaSpoken(c).name, "Move area: Black to move");
     EXPECT_TRUE(readouts::MoveAreaSpoken(c).description.starts_with(
         "White: 3 minutes 4 seconds used. Black: 1 hour 1 minute 1 second used."));
-}
-
-// What a screen reader is told unasked, by where the focus is. The player
-// who follows the clock (the focus on the move area or a readout) hears
-// the hand-overs and a flag falling; the one on a command button hears its
-// new caption.
-TEST(Announcements, FollowTheFocus) {
-    enum class Act { Start, Pause, LeftEnd, RightEnd, RunTenSeconds, UntimeableLimit };
-    using Focus = toolkit::Control& (*)(window::CTimersControls&);
-    const Focus moveArea = [](window::CTimersControls& w) -> toolkit::Control& {
-        return w.AreaMossa;
-    };
-    const Focus blackMinutes = [](window::CTimersControls& w) -> toolkit::Control& {
-        return w.TnT2(1);
-    };
-    const Focus blackHours = [](window::CTimersControls& w) -> toolkit::Control& {
-        return w.TnT2(0);
-    };
-    const Focus whiteBacking = [](window::CTimersControls& w) -> toolkit::Control& {
-        return w.Picture1;
-    };
-    const Focus start = [](window::CTimersControls& w) -> toolkit::Control& { return w.CbAvvia; };
-    const Focus pause = [](window::CTimersControls& w) -> toolkit::Control& {
-        return w.CbSospendi;
-    };
-    const Focus swap = [](window::CTimersControls& w) -> toolkit::Control& { return w.CkSwap; };
-    const struct {
-        const char* name;
-        Focus focus;
-        std::vector<Act> acts;
-        std::vector<std::string> heard;
-    } cases[] = {
-        {"hand-over on the move area", moveArea, {Act::Start, Act::LeftEnd}, {"Black to move"}},
-        {"hand-over on a readout",
-         blackMinutes,
-         {Act::LeftEnd, Act::RightEnd},
-         {"Black to move", "White to move"}},
-        {"hand-over on a readout's backing", whiteBacking, {Act::LeftEnd}, {"Black to move"}},
-        {"release handing nothing over", moveArea, {Act::RightEnd}, {}},
-        {"hand-over on a button", start, {Act::LeftEnd}, {}},
-        {"Start and End on their button", start, {Act::Start, Act::Start}, {"End", "Start"}},
-        {"Pause and Continue on their button",
-         pause,
-         {Act::Start, Act::Pause, Act::Pause},
-         {"Continue", "Pause"}},
-        {"Start with the focus elsewhere", swap, {Act::Start}, {}},
-        // A refused Start keeps its caption and sends the focus to the
-        // limit it cannot time: nothing new to hear.
-        {"Start refused on its button", start, {Act::UntimeableLimit, Act::Start}, {}},
-        {"flag fall on the move area",
-         moveArea,
-         {Act::Start, Act::RunTenSeconds, Act::RunTenSeconds},
-         {"White's time is up"}},
-        {"flag fall on Black's readout",
-         blackHours,
-         {Act::Start, Act::RunTenSeconds},
-         {"White's time is up"}},
-        {"flag fall on a button", pause, {Act::Start, Act::RunTenSeconds}, {}},
-    };
-    for (const auto& k : cases) {
-        SCOPED_TRACE(k.name);
-        toolkit::FakeTimeOfDay clock(36000);
-        CTimers fresh(clock);
-        fresh.Initialize();
-        window::CTimersControls& w = fresh.Controls();
-        std::vector<std::string> heard;
-        w.CTimers.OnAnnouncement([&heard](const std::string& text) { heard.push_back(text); });
-        // White's limit of a tenth of a minute runs out in 6 seconds.
-        w.WLim.UserType("0.1");
-        w.CTimers.SetFocusedControl(&k.focus(w));
-        for (Act act : k.acts) {
-            switch (act) {
-                case Act::Start:
-                    w.CbAvvia.UserClick();
-                    break;
-                case Act::Pause:
-                    w.CbSospendi.UserClick();
-                    break;
-                case Act::LeftEnd:
-                    w.AreaMossa.UserMouseUp(1, 0, 100, 100);
-                    break;
-                case Act::RightEnd:
-                    w.AreaMossa.UserMouseUp(2, 0, 100, 100);
-                    break;
-                case Act::UntimeableLimit:
-                    w.BLim.UserType("99999999");
-                    break;
-                case Act::RunTenSeconds:
-                    for (int i = 0; i < 100; ++i) {
-                        clock.Advance(0.1);
-                        w.CTime.Fire();
-                    }
-                    break;
-            }
-            clock.Advance(0.1);
-            w.CTime.Fire();
-        }
-        EXPECT_EQ(heard, k.heard);
-    }
 }
 
 }  // namespace

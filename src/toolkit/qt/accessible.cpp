@@ -62,9 +62,10 @@ private:
     const Control* control_;
 };
 
-// A text box read through its control: its name, description and value are
-// the control's, its text, caret, selection and editing the line edit's, as
-// Qt's own interface for a line edit gives them.
+// A text box: its name, description and value are its control's where the
+// control works them out, its text, caret, selection and editing the line
+// edit's, as Qt's own interface for a line edit gives them, and the places
+// of its characters.
 class SpokenTextBox final : public SpokenWidget,
                             public QAccessibleTextInterface,
                             public QAccessibleEditableTextInterface {
@@ -243,8 +244,11 @@ QAccessibleInterface* BackingAccessible(const QString&, QObject* object) {
     if (auto* picture = qobject_cast<PictureBoxWidget*>(object)) {
         return new SpokenWidget(picture, QAccessible::Graphic, control);
     }
+    // Every text box: Qt's own line edit tells no place of its characters,
+    // so a screen reader takes each for a line of its own and reads a limit
+    // of "15" as "1".
     auto* edit = qobject_cast<QLineEdit*>(object);
-    if (edit != nullptr && control != nullptr && control->GetSpeaker()) {
+    if (edit != nullptr && control != nullptr) {
         return new SpokenTextBox(edit, control);
     }
     return nullptr;

@@ -83,4 +83,8 @@ Key ShiftKeyOf(const QKeyEvent& event, NativeKeys platform) {
     return Key::Other;
 }
 
+Key KeyOf(const QKeyEvent& event, NativeKeys platform) {
+    return event.key() == Qt::Key_F5 ? Key::F5 : ShiftKeyOf(event, platform);
+}
+
 }  // namespace tavrolo::toolkit::qt

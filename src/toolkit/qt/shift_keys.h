@@ -29,4 +29,8 @@ NativeKeys PlatformNativeKeys();
 // Shift the event does not tell.
 Key ShiftKeyOf(const QKeyEvent& event, NativeKeys platform);
 
+// The key of a press or release as the model names it: a Shift key as
+// ShiftKeyOf tells it, F5, or Key::Other.
+Key KeyOf(const QKeyEvent& event, NativeKeys platform);
+
 }  // namespace tavrolo::toolkit::qt

@@ -36,11 +36,11 @@ bool WindowInput::eventFilter(QObject* watched, QEvent* event) {
             const auto& key = static_cast<const QKeyEvent&>(*event);
             if (event->type() == QEvent::KeyPress) {
                 Guarded(window_, "key press", [this, &key] {
-                    window_.UserKeyPress(ShiftKeyOf(key, keys_), key.isAutoRepeat());
+                    window_.UserKeyPress(KeyOf(key, keys_), key.isAutoRepeat());
                 });
             } else {
                 Guarded(window_, "key release", [this, &key] {
-                    window_.UserKeyRelease(ShiftKeyOf(key, keys_), key.isAutoRepeat());
+                    window_.UserKeyRelease(KeyOf(key, keys_), key.isAutoRepeat());
                 });
             }
             break;
