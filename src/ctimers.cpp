@@ -57,7 +57,7 @@ CTimers::CTimers(toolkit::TimeOfDaySource& time)
     window::CTimersControls& c = *c_;
     c.CTimers.OnInitialize([this] { Form_Initialize(); });
     c.CTime.OnTimer([this] { CTime_Timer(); });
-    readouts::SpeakTheTimes(c);
+    readouts::SpeakTheTimes(c, [this](Player p) { return clock_.MovesToTimeControl(p); });
     c.AreaMossa.OnMouseUp([this](std::int16_t& button, std::int16_t, float, float) {
         const Player before = window::PlayerOnMove(c_->AreaMossa);
         clock_.AreaMossa_MouseUp(button);

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "clock/game_clock.h"
+#include "clock/time_control.h"
 #include "clock/window_variables.h"
 #include "toolkit/time_of_day.h"
 #include "window/ctimers_controls.h"
@@ -28,6 +29,12 @@ public:
 
     // Raises the window's initialisation event; call once, before showing.
     void Initialize() { c_->CTimers.Initialize(); }
+
+    // Plays `control` from the next Start, unless a game is on: then it
+    // changes nothing and answers false.
+    bool TakeTimeControl(const clock::TimeControl& control) {
+        return clock_.TakeTimeControl(control);
+    }
 
 private:
     void Form_Initialize();

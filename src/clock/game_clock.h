@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "clock/time_control.h"
 #include "clock/window_variables.h"
 #include "toolkit/time_of_day.h"
 #include "window/ctimers_controls.h"
@@ -35,6 +37,17 @@ public:
     void CbSospendi_Click();
     // The countdown box was ticked or unticked.
     void CkLimit_Click();
+
+    // A game is on, running or paused.
+    bool GameOn() const;
+    // Between games, plays `control` from the next Start: its first
+    // period's time in both limit boxes (the design's limit without
+    // periods), counting down. While a game is on it changes nothing and
+    // answers false.
+    bool TakeTimeControl(const TimeControl& control);
+    // The moves left to `p`'s time control, counting down a control with
+    // one in his period.
+    std::optional<std::int32_t> MovesToTimeControl(Player p) const;
 
     const TickState& State() const { return tick_; }
 
@@ -84,6 +97,19 @@ private:
     };
     Figures ComputeFigures();
     void WriteReadout(Player p, float shown);
+
+    // The time control's part, in moves.cpp. Whether it plays: counting
+    // down a control that adds time.
+    bool ControlInPlay() const;
+    // `p`'s clock has begun to run after the other player's.
+    void StartTurn(Player p);
+    // `p`'s clock has stopped for the other player's, by a move of his if
+    // `move`: a hand-over made while the clock ran.
+    void EndTurn(Player p, bool move);
+    // What `p` has left, as his readout counts it, with `used` his used
+    // time: his limit less `used`, with a delay, plus what the delay stood.
+    float TimeLeft(Player p, float used) const;
+    void ResetProgress();
 
     window::CTimersControls& c_;
     WindowVariables& v_;

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "clock/game_clock.h"
+#include "clock/single_sums.h"
 #include "clock/two_digits.h"
 #include "toolkit/services.h"
 #include "toolkit/time_of_day.h"
@@ -18,10 +19,6 @@ namespace tavrolo::clock {
 namespace {
 
 using toolkit::kSecondsPerDay;
-
-// The accounts are single precision: a sum is formed at double precision
-// and rounded once, to single.
-float SumRoundedToFloat(double a, double b) { return static_cast<float>(a + b); }
 
 // A segment start or first-run mark of exactly 0 would read as "not set"
 // and be stamped again at the next tick, losing the stretch in between; a
@@ -125,6 +122,8 @@ bool GameClock::HandOverAtRelease(float now, const Reading& reading, Player p) {
     const double handOver = HandOverMoment(now, reading);
     other.Bank = SumRoundedToFloat(other.Bank, handOver - tick_.TurnStart);
     other.Used = other.Bank;
+    // Made while the clock ran: a move.
+    EndTurn(window::Opponent(p), true);
     tick_.TurnStart = NonZeroStamp(static_cast<float>(handOver));
     tick_.SegmentOwner = p;
     PlayerAccount& mover = v_.Account(p);
@@ -133,6 +132,7 @@ bool GameClock::HandOverAtRelease(float now, const Reading& reading, Player p) {
         mover.First = tick_.TurnStart;
         mover.Bank = 0;
     }
+    StartTurn(p);
     return true;
 }
 
@@ -160,15 +160,21 @@ void GameClock::ChargePlayerOnMove(float now, const Reading& reading) {
         PlayerAccount& other = v_.Account(window::Opponent(p));
         if (other.First != 0) {
             other.Used = other.Bank;
+            // Handed over while the clock stood: no move.
+            EndTurn(window::Opponent(p), false);
         }
         tick_.TurnStart = NonZeroStamp(now);
         tick_.SegmentOwner = p;
+        if (mover.First != 0) {
+            StartTurn(p);
+        }
     }
     if (mover.First == 0) {
         tick_.TurnStart = NonZeroStamp(now);
         mover.First = tick_.TurnStart;
         tick_.SegmentOwner = p;
         mover.Bank = 0;
+        StartTurn(p);
     }
     mover.Used = SumRoundedToFloat(static_cast<double>(now) - tick_.TurnStart, mover.Bank);
 }
@@ -177,8 +183,9 @@ GameClock::Figures GameClock::ComputeFigures() {
     if (c_.CkLimit.Value() != 1) {
         return {v_.W.Used, v_.B.Used};
     }
-    for (PlayerAccount* account : {&v_.W, &v_.B}) {
-        account->Rest = SumRoundedToFloat(account->Limit, -static_cast<double>(account->Used));
+    for (Player p : window::kPlayers) {
+        PlayerAccount* account = &v_.Account(p);
+        account->Rest = TimeLeft(p, account->Used);
         if (account->Rest <= 0) {
             // From the moment time runs out the readout counts the overtime
             // upwards, starting at one second.

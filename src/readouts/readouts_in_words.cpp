@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "readouts/readouts_in_words.h"
 
+#include <utility>
+
 #include "readouts/readout_colors.h"
 #include "window/on_move.h"
 #include "window/texts.h"
@@ -19,12 +21,18 @@ std::string ReadoutInWords(const window::CTimersControls& controls, Player playe
         ReckoningShown(controls, player));
 }
 
-toolkit::SpokenTexts MoveAreaSpoken(const window::CTimersControls& controls) {
+toolkit::SpokenTexts MoveAreaSpoken(const window::CTimersControls& controls,
+                                    const MovesToControl& movesToControl) {
     toolkit::SpokenTexts spoken;
     spoken.name = std::string(window::texts::kMoveArea) + ": " +
                   window::TurnInWords(window::PlayerOnMove(controls.AreaMossa));
     for (Player p : window::kPlayers) {
-        spoken.description += window::PlayerTimeInWords(p, ReadoutInWords(controls, p)) + ". ";
+        spoken.description += window::PlayerTimeInWords(p, ReadoutInWords(controls, p));
+        if (const std::optional<std::int32_t> moves =
+                movesToControl ? movesToControl(p) : std::nullopt) {
+            spoken.description += ", " + window::MovesToControlInWords(*moves);
+        }
+        spoken.description += ". ";
     }
     spoken.description += window::HowTheMoveEnds(controls);
     return spoken;
@@ -48,8 +56,10 @@ std::vector<toolkit::Control*> ReadoutParts(window::CTimersControls& controls, P
     return parts;
 }
 
-void SpeakTheTimes(window::CTimersControls& controls) {
-    controls.AreaMossa.SpeakBy([&controls] { return MoveAreaSpoken(controls); });
+void SpeakTheTimes(window::CTimersControls& controls, MovesToControl movesToControl) {
+    controls.AreaMossa.SpeakBy([&controls, movesToControl = std::move(movesToControl)] {
+        return MoveAreaSpoken(controls, movesToControl);
+    });
     for (Player p : window::kPlayers) {
         for (toolkit::Control* part : ReadoutParts(controls, p)) {
             part->SpeakBy([&controls, p, part] { return ReadoutSpoken(controls, p, *part); });
