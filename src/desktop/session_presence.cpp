@@ -15,18 +15,15 @@ namespace {
 // taken for gone, and the new start opens its own window.
 constexpr int kAnswerMs = 5000;
 
-// The object path under which desktops look for an application id's
-// D-Bus activation: "org.example.Tavrolo" gives
-// "/org/example/Tavrolo".
-QString PathOf(const QString& appId) {
+}  // namespace
+
+QString ObjectPathOf(const QString& appId) {
     QString path = QLatin1Char('/') + appId;
     path.replace(QLatin1Char('.'), QLatin1Char('/')).replace(QLatin1Char('-'), QLatin1Char('_'));
     return path;
 }
 
-}  // namespace
-
-SessionPresence::SessionPresence(const QString& appId) : name_(appId), path_(PathOf(appId)) {
+SessionPresence::SessionPresence(const QString& appId) : name_(appId), path_(ObjectPathOf(appId)) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         return;
