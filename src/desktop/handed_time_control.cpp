@@ -5,6 +5,8 @@
 #include <QDBusConnection>
 #include <QDBusMessage>
 #include <QList>
+#include <QMetaClassInfo>
+#include <QMetaObject>
 #include <QVariant>
 #include <optional>
 #include <utility>
@@ -15,7 +17,6 @@ namespace tavrolo::desktop {
 
 namespace {
 
-const char* const kInterface = "org.example.Tavrolo.TimeControl";
 const char* const kTimeControlKey = "time-control";
 const char* const kDelayKey = "delay";
 // The running clock answers once it has set its limit boxes.
@@ -23,6 +24,12 @@ constexpr int kAnswerMs = 5000;
 
 QString InboxPath(const QString& appId) {
     return ObjectPathOf(appId) + QStringLiteral("/TimeControl");
+}
+
+// The interface the inbox serves, as its class declares it.
+QString InboxInterface() {
+    const QMetaObject& inbox = TimeControlInbox::staticMetaObject;
+    return QString::fromLatin1(inbox.classInfo(inbox.indexOfClassInfo("D-Bus Interface")).value());
 }
 
 std::optional<std::string> ValueOf(const QVariantMap& options, const char* key) {
@@ -66,8 +73,8 @@ HandedTimeControl HandTimeControl(const QString& appId, const TimeControlOptions
     if (options.delay) {
         given.insert(QString::fromLatin1(kDelayKey), QString::fromStdString(*options.delay));
     }
-    QDBusMessage call = QDBusMessage::createMethodCall(
-        appId, InboxPath(appId), QString::fromLatin1(kInterface), QStringLiteral("Take"));
+    QDBusMessage call = QDBusMessage::createMethodCall(appId, InboxPath(appId), InboxInterface(),
+                                                       QStringLiteral("Take"));
     call << given;
     const QDBusMessage reply = QDBusConnection::sessionBus().call(call, QDBus::Block, kAnswerMs);
     const QList<QVariant> answer = reply.arguments();

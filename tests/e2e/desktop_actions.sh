@@ -90,7 +90,7 @@ for action in "${actions[@]}"; do
     fi
 
     # Start, and White moves at once: his readout shows more than his
-    # minutes, by his increment less the moment his move took.
+    # minutes, by his increment less the moment his move took, and no more.
     xdotool mousemove --window "$x_session_window" 630 320
     read -r x y < <(centre "${start_button[@]}")
     xdotool mousemove --window "$x_session_window" "$x" "$y" click 1 mousemove --window "$x_session_window" 630 320
@@ -100,12 +100,13 @@ for action in "${actions[@]}"; do
     white_moved() {
         texts=$(texts_of_clock) && [[ $(text_named 'Move area') == *"Right Shift"* ]] &&
             read -r h m s <<<"$(text_named 'White readout')" &&
-            [ $((10#$h * 3600 + 10#$m * 60 + 10#$s)) -gt $((minutes * 60)) ]
+            [ $((10#$h * 3600 + 10#$m * 60 + 10#$s)) -gt $((minutes * 60)) ] &&
+            [ $((10#$h * 3600 + 10#$m * 60 + 10#$s)) -le $((minutes * 60 + increment)) ]
     }
     if x_session_wait_for 10 white_moved; then
         echo "ok: '$name': White's first move gained his increment: $(text_named 'White readout')"
     else
-        fail "'$name': after White's first move his readout shows '$(text_named 'White readout')', not more than $minutes minutes"
+        fail "'$name': after White's first move his readout shows '$(text_named 'White readout')', not more than $minutes minutes and at most $increment s more"
     fi
     x_session_stop_program
 done

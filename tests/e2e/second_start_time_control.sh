@@ -67,12 +67,14 @@ start_again() {
 limits_read 15 || fail "the first start's limit boxes read '$(text_named 'White limit in minutes')'"
 
 # No game on: the control is taken.
+failures_before=$failures
 start_again --time-control=180+2 --delay 1
 wait_for limits_read 3 || fail "with no game on the clock did not take 180+2: its limits read '$(text_named 'White limit in minutes')'"
 if grep -q "time control" <<<"$said"; then
     fail "a time control taken was told as kept: $said"
 fi
-echo "ok: with no game on the running clock took 180+2 and its limits, and came to the front"
+[ "$failures" -gt "$failures_before" ] ||
+    echo "ok: with no game on the running clock took 180+2 and its limits, and came to the front"
 
 # A game to that control: White moves at once, within his delay, and
 # gains his increment.
@@ -82,7 +84,11 @@ xdotool mousemove --window "$window" "$x" "$y" click 1 mousemove --window "$wind
 white_runs() { read_texts && [ "$(text_named 'White readout')" != "00 00 00" ]; }
 wait_for white_runs || fail "White's clock did not run after Start"
 xte "key Shift_L"
-white_gained() { read_texts && [[ $(text_named 'Move area') == *"Right Shift"* ]] && [ "$(seconds_of White)" -gt 180 ]; }
+# 3 minutes and 2 seconds, less what the move took beyond the delay.
+white_gained() {
+    read_texts && [[ $(text_named 'Move area') == *"Right Shift"* ]] &&
+        [ "$(seconds_of White)" -gt 180 ] && [ "$(seconds_of White)" -le 182 ]
+}
 if wait_for white_gained; then
     echo "ok: the game plays the control taken: White's first move gained 2 s, $(text_named 'White readout')"
 else
@@ -90,6 +96,7 @@ else
 fi
 
 # A game on: the control is kept, and so is the game.
+failures_before=$failures
 start_again --time-control 300
 kept="a game is on in the clock already running, which keeps that game's time control."
 grep -qF "tavrolo: $kept" <<<"$said" || fail "the second start during a game said '$said', not that the control was kept"
@@ -98,7 +105,8 @@ read_texts
 black_before=$(seconds_of Black)
 black_counts() { read_texts && [ "$(seconds_of Black)" -lt "$black_before" ]; }
 wait_for black_counts || fail "Black's clock stands after the second start: $(text_named 'Black readout')"
-echo "ok: with a game on the running clock kept its game and its control, came to the front, and the second start said so"
+[ "$failures" -gt "$failures_before" ] ||
+    echo "ok: with a game on the running clock kept its game and its control, came to the front, and the second start said so"
 
 # After End the next second start's control is taken again.
 read -r x y < <(centre "${start_button[@]}")
