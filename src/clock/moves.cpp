@@ -5,38 +5,12 @@
 // period's time at the end of a period. The players' used times stay as the
 // tick charges them; all the control adds goes to the limits, and the delay
 // only to the figures.
-#include <algorithm>
-
 #include "clock/game_clock.h"
 #include "clock/single_sums.h"
 
 namespace tavrolo::clock {
 
-namespace {
-
-// The delay stood so far in the turn begun at `progress.TurnStartUsed`,
-// with `used` his used time now: all of the turn's time up to the delay.
-double DelayStoodInTurn(const PlayerProgress& progress, float used, std::int32_t delay) {
-    if (!progress.DelayStands) {
-        return 0;
-    }
-    const double turn = static_cast<double>(used) - progress.TurnStartUsed;
-    return std::clamp(turn, 0.0, static_cast<double>(delay));
-}
-
-}  // namespace
-
 bool GameClock::ControlInPlay() const { return c_.CkLimit.Value() == 1 && v_.Control.AddsTime(); }
-
-float GameClock::TimeLeft(Player p, float used) const {
-    const PlayerAccount& account = v_.Account(p);
-    if (v_.Control.delay == 0) {
-        return SumRoundedToFloat(account.Limit, -static_cast<double>(used));
-    }
-    const PlayerProgress& progress = v_.Progress(p);
-    return static_cast<float>(static_cast<double>(account.Limit) - used + progress.DelayStood +
-                              DelayStoodInTurn(progress, used, v_.Control.delay));
-}
 
 void GameClock::StartTurn(Player p) {
     if (!ControlInPlay()) {
@@ -58,8 +32,8 @@ void GameClock::EndTurn(Player p, bool move) {
     }
     PlayerAccount& account = v_.Account(p);
     PlayerProgress& progress = v_.Progress(p);
-    progress.DelayStood = SumRoundedToFloat(
-        progress.DelayStood, DelayStoodInTurn(progress, account.Used, v_.Control.delay));
+    progress.DelayStood =
+        SumRoundedToFloat(progress.DelayStood, DelayStoodInTurn(progress, account.Used));
     progress.DelayStands = false;
     if (!move) {
         return;

@@ -27,6 +27,14 @@ float NonZeroStamp(float stamp) {
     return stamp == 0 ? -std::numeric_limits<float>::denorm_min() : stamp;
 }
 
+// From the moment time runs out the readout counts the overtime upwards,
+// starting at one second.
+void CountOverTimeFromOneSecond(float& rest) {
+    if (rest <= 0) {
+        rest = SumRoundedToFloat(rest, -1.0);
+    }
+}
+
 // `stamp` a day earlier. Where single precision cannot hold the result it is
 // rounded down, so that an open segment never comes out shorter than it was.
 float ADayEarlier(float stamp) {
@@ -106,14 +114,7 @@ double GameClock::HandOverMoment(float now, const Reading& reading) const {
     return std::min(std::max(release, earliest), static_cast<double>(now));
 }
 
-bool GameClock::HandOverPending(bool previousTickRan, Player onMove) const {
-    return previousTickRan && tick_.SegmentOwner != onMove;
-}
-
-bool GameClock::HandOverAtRelease(float now, const Reading& reading, Player p) {
-    if (!HandOverPending(reading.previousTickRan, p)) {
-        return false;
-    }
+bool GameClock::ChargeHandOverAtRelease(float now, const Reading& reading, Player p) {
     PlayerAccount& other = v_.Account(window::Opponent(p));
     if (other.First == 0) {
         // A new game since the previous tick: nobody's segment is open.
@@ -122,8 +123,6 @@ bool GameClock::HandOverAtRelease(float now, const Reading& reading, Player p) {
     const double handOver = HandOverMoment(now, reading);
     other.Bank = SumRoundedToFloat(other.Bank, handOver - tick_.TurnStart);
     other.Used = other.Bank;
-    // Made while the clock ran: a move.
-    EndTurn(window::Opponent(p), true);
     tick_.TurnStart = NonZeroStamp(static_cast<float>(handOver));
     tick_.SegmentOwner = p;
     PlayerAccount& mover = v_.Account(p);
@@ -132,7 +131,8 @@ bool GameClock::HandOverAtRelease(float now, const Reading& reading, Player p) {
         mover.First = tick_.TurnStart;
         mover.Bank = 0;
     }
-    StartTurn(p);
+    // Made while the clock ran: a move.
+    PassTurn(window::Opponent(p), p);
     return true;
 }
 
@@ -179,17 +179,35 @@ void GameClock::ChargePlayerOnMove(float now, const Reading& reading) {
     mover.Used = SumRoundedToFloat(static_cast<double>(now) - tick_.TurnStart, mover.Bank);
 }
 
+double GameClock::DelayStoodInTurn(const PlayerProgress& progress, float used) const {
+    if (!progress.DelayStands) {
+        return 0;
+    }
+    // All of the turn's time up to the delay.
+    const double turn = static_cast<double>(used) - progress.TurnStartUsed;
+    return std::clamp(turn, 0.0, static_cast<double>(v_.Control.delay));
+}
+
+float GameClock::TimeLeftWithDelay(Player p, float used) const {
+    const PlayerProgress& progress = v_.Progress(p);
+    return static_cast<float>(static_cast<double>(v_.Account(p).Limit) - used +
+                              progress.DelayStood + DelayStoodInTurn(progress, used));
+}
+
 GameClock::Figures GameClock::ComputeFigures() {
     if (c_.CkLimit.Value() != 1) {
         return {v_.W.Used, v_.B.Used};
     }
-    for (Player p : window::kPlayers) {
-        PlayerAccount* account = &v_.Account(p);
-        account->Rest = TimeLeft(p, account->Used);
-        if (account->Rest <= 0) {
-            // From the moment time runs out the readout counts the overtime
-            // upwards, starting at one second.
-            account->Rest = SumRoundedToFloat(account->Rest, -1.0);
+    if (v_.Control.delay == 0) {
+        for (PlayerAccount* account : {&v_.W, &v_.B}) {
+            account->Rest = LimitLessUsed(*account, account->Used);
+            CountOverTimeFromOneSecond(account->Rest);
+        }
+    } else {
+        for (Player p : window::kPlayers) {
+            PlayerAccount& account = v_.Account(p);
+            account.Rest = TimeLeftWithDelay(p, account.Used);
+            CountOverTimeFromOneSecond(account.Rest);
         }
     }
     return {std::fabs(v_.W.Rest), std::fabs(v_.B.Rest)};
