@@ -190,8 +190,12 @@ double GameClock::DelayStoodInTurn(const PlayerProgress& progress, float used) c
 
 float GameClock::TimeLeftWithDelay(Player p, float used) const {
     const PlayerProgress& progress = v_.Progress(p);
-    return static_cast<float>(static_cast<double>(v_.Account(p).Limit) - used +
-                              progress.DelayStood + DelayStoodInTurn(progress, used));
+    // Summed at double precision a term at a time, each sum stored, so that
+    // every processor rounds it alike; rounded once to single at the end.
+    double left = static_cast<double>(v_.Account(p).Limit) - used;
+    left += progress.DelayStood;
+    left += DelayStoodInTurn(progress, used);
+    return static_cast<float>(left);
 }
 
 GameClock::Figures GameClock::ComputeFigures() {

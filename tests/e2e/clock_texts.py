@@ -14,7 +14,20 @@ NAME <tab> TEXT:
     Move area <tab> White: 2 minutes 57 seconds left. Black: ...
 
 and exits 1 where no clock window is on the bus within 20 seconds.
+
+With --first-move WINDOW X Y it clicks Start at X Y in the X window
+WINDOW and, as soon as White's clock runs, reads White's readout and taps
+his Shift key at once (through the X test extension), then reads his
+readout once the move is seen, and prints the two, in seconds:
+
+    before <tab> 180
+    after <tab> 181
+
+so that the increment shows between them however long White's clock ran
+before the move; the moment between the reading and the tap is all the
+move costs.
 """
+import subprocess
 import sys
 import time
 
@@ -92,9 +105,38 @@ class ClockTexts:
         return self._move_area.name or ""
 
 
+def wait_for(condition, patience=10):
+    start = time.monotonic()
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() - start > patience:
+            return None
+        time.sleep(0.02)
+
+
+def first_move(clock, window, x, y):
+    subprocess.run(["xdotool", "mousemove", "--window", window, x, y, "click", "1"], check=True)
+    if not wait_for(lambda: clock.readout("White") != "00 00 00"):
+        raise RuntimeError("White's clock did not run after Start")
+    before = clock.seconds("White")
+    subprocess.run(["xte", "key Shift_L"], check=True)
+    # The readouts are rewritten at the tick after the move.
+    if not wait_for(lambda: clock.move_area_name().endswith("Black to move")):
+        raise RuntimeError("White's Shift key did not hand the move over")
+    time.sleep(0.3)
+    return before, clock.seconds("White")
+
+
 def main():
     try:
         clock = ClockTexts()
+        if sys.argv[1:2] == ["--first-move"]:
+            before, after = first_move(clock, *sys.argv[2:5])
+            print(f"before\t{before}")
+            print(f"after\t{after}")
+            return 0
     except RuntimeError as fault:
         print(fault, file=sys.stderr)
         return 1

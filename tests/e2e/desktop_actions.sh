@@ -7,8 +7,8 @@
 # gives the program; and started as a launcher starts it, with the program
 # found on the PATH, each opens the clock with its control: both limit
 # boxes read the first period's minutes, the move area tells the moves to
-# the time control where the first period has them, and a first move made
-# at once gains the increment on White's readout. Read off the desktop's
+# the time control where the first period has them, and White's first
+# move gains the increment on his readout. Read off the desktop's
 # accessibility bus (clock_texts.py).
 #
 # Usage: desktop_actions.sh PATH-TO-TAVROLO PATH-TO-DESKTOP-ENTRY
@@ -89,24 +89,20 @@ for action in "${actions[@]}"; do
             fail "'$name': the move area says '$(text_named 'Move area')', without White's $moves moves"
     fi
 
-    # Start, and White moves at once: his readout shows more than his
-    # minutes, by his increment less the moment his move took, and no more.
+    # Start, and White moves: his readout gains his increment at the move,
+    # less the moment between its reading and his key.
     xdotool mousemove --window "$x_session_window" 630 320
     read -r x y < <(centre "${start_button[@]}")
-    xdotool mousemove --window "$x_session_window" "$x" "$y" click 1 mousemove --window "$x_session_window" 630 320
-    x_session_wait_for 10 eval 'texts=$(texts_of_clock) && [ "$(text_named "White readout")" != "00 00 00" ]' ||
-        fail "'$name': White's readout did not run after Start"
-    xte "key Shift_L"
-    white_moved() {
-        texts=$(texts_of_clock) && [[ $(text_named 'Move area') == *"Right Shift"* ]] &&
-            read -r h m s <<<"$(text_named 'White readout')" &&
-            [ $((10#$h * 3600 + 10#$m * 60 + 10#$s)) -gt $((minutes * 60)) ] &&
-            [ $((10#$h * 3600 + 10#$m * 60 + 10#$s)) -le $((minutes * 60 + increment)) ]
-    }
-    if x_session_wait_for 10 white_moved; then
-        echo "ok: '$name': White's first move gained his increment: $(text_named 'White readout')"
+    if moved=$(/usr/bin/python3 "$here/clock_texts.py" --first-move "$x_session_window" "$x" "$y"); then
+        before=$(sed -n 's/^before\t//p' <<<"$moved")
+        after=$(sed -n 's/^after\t//p' <<<"$moved")
+        if [ "$after" -gt "$before" ] && [ "$after" -le $((before + increment)) ]; then
+            echo "ok: '$name': White's first move took his readout from $before s to $after s"
+        else
+            fail "'$name': White's first move took his readout from $before s to $after s, not up to $increment s more"
+        fi
     else
-        fail "'$name': after White's first move his readout shows '$(text_named 'White readout')', not more than $minutes minutes and at most $increment s more"
+        fail "'$name': White's first move could not be made"
     fi
     x_session_stop_program
 done

@@ -76,23 +76,19 @@ fi
 [ "$failures" -gt "$failures_before" ] ||
     echo "ok: with no game on the running clock took 180+2 and its limits, and came to the front"
 
-# A game to that control: White moves at once, within his delay, and
-# gains his increment.
-xdotool mousemove --window "$window" 630 320
+# A game to that control: White's first move gains his increment.
 read -r x y < <(centre "${start_button[@]}")
-xdotool mousemove --window "$window" "$x" "$y" click 1 mousemove --window "$window" 630 320
-white_runs() { read_texts && [ "$(text_named 'White readout')" != "00 00 00" ]; }
-wait_for white_runs || fail "White's clock did not run after Start"
-xte "key Shift_L"
-# 3 minutes and 2 seconds, less what the move took beyond the delay.
-white_gained() {
-    read_texts && [[ $(text_named 'Move area') == *"Right Shift"* ]] &&
-        [ "$(seconds_of White)" -gt 180 ] && [ "$(seconds_of White)" -le 182 ]
-}
-if wait_for white_gained; then
-    echo "ok: the game plays the control taken: White's first move gained 2 s, $(text_named 'White readout')"
+xdotool mousemove --window "$window" 630 320
+if moved=$(/usr/bin/python3 "$here/clock_texts.py" --first-move "$window" "$x" "$y"); then
+    before=$(sed -n 's/^before\t//p' <<<"$moved")
+    after=$(sed -n 's/^after\t//p' <<<"$moved")
+    if [ "$after" -gt "$before" ] && [ "$after" -le $((before + 2)) ] && [ "$before" -le 180 ]; then
+        echo "ok: the game plays the control taken: White's first move took his readout from $before s to $after s"
+    else
+        fail "the game plays no 180+2: White's first move took his readout from $before s to $after s"
+    fi
 else
-    fail "after White's first move his readout shows '$(text_named 'White readout')'"
+    fail "White's first move could not be made"
 fi
 
 # A game on: the control is kept, and so is the game.

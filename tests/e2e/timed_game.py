@@ -28,27 +28,14 @@ import subprocess
 import sys
 import time
 
-from clock_texts import ClockTexts
+from clock_texts import ClockTexts, wait_for
 
 KEYS = {"White": "Shift_L", "Black": "Shift_R"}
 OTHER = {"White": "Black", "Black": "White"}
-# How long a move may take to show on the readouts: a tick, a repaint.
-PATIENCE = 10
 
 
 def tap(key):
     subprocess.run(["xte", f"key {key}"], check=True)
-
-
-def wait_for(condition, patience=PATIENCE):
-    start = time.monotonic()
-    while True:
-        value = condition()
-        if value:
-            return value
-        if time.monotonic() - start > patience:
-            return None
-        time.sleep(0.02)
 
 
 def main():
