@@ -28,7 +28,9 @@ import subprocess
 import sys
 import time
 
-from clock_texts import ClockTexts, wait_for
+# The tests leave nothing in the tree, no compiled module either.
+sys.dont_write_bytecode = True
+from clock_texts import ClockTexts, wait_for  # noqa: E402
 
 KEYS = {"White": "Shift_L", "Black": "Shift_R"}
 OTHER = {"White": "Black", "Black": "White"}
