@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "clock/time_control.h"
 #include "ctimers.h"
 #include "toolkit/time_of_day.h"
 
@@ -18,8 +19,14 @@ inline constexpr long kTicksPerRun = 200000;
 // day that moves only when told.
 class BenchWindow {
 public:
-    explicit BenchWindow(GameState state) : form_(time_) {
+    // Without a time control as the program opens without one; with one,
+    // as with --time-control and --delay, its first period given the long
+    // limit in both boxes.
+    explicit BenchWindow(GameState state, const clock::TimeControl& control = {}) : form_(time_) {
         form_.Initialize();
+        if (control.AddsTime()) {
+            form_.TakeTimeControl(control);
+        }
         if (state == GameState::NoGame) {
             return;
         }

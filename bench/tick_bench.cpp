@@ -29,8 +29,13 @@ std::optional<std::size_t> HeapInUse() {
 #endif
 }
 
-void TickIn(benchmark::State& state, GameState game) {
-    BenchWindow window(game);
+// Classical, 40 moves in 90 minutes then 30 minutes, 30 s a move, with a
+// simple delay of 5 s: every part of the time control the tick reckons
+// with. The players' first periods are the long limit.
+clock::TimeControl Classical() { return {{{40, 5400, 30}, {0, 1800, 30}}, 5}; }
+
+void TickIn(benchmark::State& state, GameState game, const clock::TimeControl& control = {}) {
+    BenchWindow window(game, control);
     for (auto _ : state) {
         window.TickOnce();
         benchmark::ClobberMemory();
@@ -40,8 +45,8 @@ void TickIn(benchmark::State& state, GameState game) {
 // The players hand the move back and forth `state.range(0)` times between
 // two ticks of a running countdown; the time is the next tick's alone. The
 // heap growth counter is what the hand-overs left allocated, per burst.
-void TickAfterHandOvers(benchmark::State& state) {
-    BenchWindow window(GameState::Running);
+void HandOversThenTick(benchmark::State& state, const clock::TimeControl& control) {
+    BenchWindow window(GameState::Running, control);
     window::CTimersControls& c = window.Form().Controls();
     const auto handOvers = state.range(0);
     const double step = 0.1 / static_cast<double>(handOvers + 1);
@@ -70,13 +75,23 @@ void TickAfterHandOvers(benchmark::State& state) {
     }
 }
 
+void TickAfterHandOvers(benchmark::State& state) { HandOversThenTick(state, {}); }
+// The same to the time control: each hand-over is a move, with its
+// increment and, every 40th, the next period's time.
+void TickAfterMoves(benchmark::State& state) { HandOversThenTick(state, Classical()); }
+
 // Each burst and its tick take 0.1 s of the window's clock, so no run
 // crosses midnight.
 BENCHMARK(TickAfterHandOvers)->Arg(0)->Arg(2)->Arg(10000)->Iterations(2000)->UseManualTime();
+BENCHMARK(TickAfterMoves)->Arg(0)->Arg(2)->Arg(10000)->Iterations(2000)->UseManualTime();
 
 BENCHMARK_CAPTURE(TickIn, NoGameOn, GameState::NoGame)->Iterations(kTicksPerRun);
 BENCHMARK_CAPTURE(TickIn, CountdownRunning, GameState::Running)->Iterations(kTicksPerRun);
 BENCHMARK_CAPTURE(TickIn, CountdownPaused, GameState::Paused)->Iterations(kTicksPerRun);
+BENCHMARK_CAPTURE(TickIn, TimeControlRunning, GameState::Running, Classical())
+    ->Iterations(kTicksPerRun);
+BENCHMARK_CAPTURE(TickIn, TimeControlPaused, GameState::Paused, Classical())
+    ->Iterations(kTicksPerRun);
 
 }  // namespace
 }  // namespace tavrolo::bench

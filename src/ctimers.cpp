@@ -23,7 +23,7 @@ CTimers::CTimers(toolkit::TimeOfDaySource& time)
     window::CTimersControls& c = *c_;
     c.CTimers.OnInitialize([this] { Form_Initialize(); });
     c.CTime.OnTimer([this] { CTime_Timer(); });
-    readouts::SpeakTheTimes(c);
+    readouts::SpeakTheTimes(c, movesToControl_);
     // What happens in the game is told to a screen reader wherever the
     // focus is: a blind player follows the game from any control.
     c.AreaMossa.OnMouseUp([this](std::int16_t& button, std::int16_t, float, float) {
@@ -73,7 +73,8 @@ void CTimers::Form_KeyPress(toolkit::Key key, bool autoRepeat) {
     shiftTap_.KeyPress(key, autoRepeat);
     if (timesKey_.Press(key, autoRepeat)) {
         // The player on move first, whose time is running.
-        c_->CTimers.Announce(readouts::TimesInWords(*c_, window::PlayerOnMove(c_->AreaMossa)));
+        c_->CTimers.Announce(
+            readouts::TimesInWords(*c_, window::PlayerOnMove(c_->AreaMossa), movesToControl_));
     }
 }
 

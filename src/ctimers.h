@@ -9,7 +9,9 @@
 
 #include "clock/game_clock.h"
 #include "clock/low_time.h"
+#include "clock/time_control.h"
 #include "clock/window_variables.h"
+#include "readouts/readouts_in_words.h"
 #include "toolkit/keys.h"
 #include "toolkit/time_of_day.h"
 #include "window/ctimers_controls.h"
@@ -46,6 +48,12 @@ public:
     void OnLowTime(LowTimeListener listener) { lowTime_.push_back(std::move(listener)); }
     void OnFlagFall(FlagFallListener listener) { flagFall_.push_back(std::move(listener)); }
 
+    // Plays `control` from the next Start, unless a game is on: then it
+    // changes nothing and answers false.
+    bool TakeTimeControl(const clock::TimeControl& control) {
+        return clock_.TakeTimeControl(control);
+    }
+
 private:
     void Form_Initialize();
     void Form_KeyPress(toolkit::Key key, bool autoRepeat);
@@ -64,6 +72,10 @@ private:
     std::unique_ptr<window::CTimersControls> c_;
     clock::WindowVariables v_;
     clock::GameClock clock_;
+    // What the times in words say of each player's moves to his time control.
+    const readouts::MovesToControl movesToControl_ = [this](window::Player p) {
+        return clock_.MovesToTimeControl(p);
+    };
     window::ShiftTap shiftTap_;
     window::TimesKey timesKey_;
     clock::LowTimeWatch lowTimeWatch_;

@@ -20,11 +20,13 @@
 #include <utility>
 #include <vector>
 
+#include "clock/time_control_reading.h"
 #include "ctimers.h"
 #include "desktop/activation.h"
 #include "desktop/close_question.h"
 #include "desktop/command_line.h"
 #include "desktop/display.h"
+#include "desktop/handed_time_control.h"
 #include "desktop/session_presence.h"
 #include "toolkit/qt/guard.h"
 #include "toolkit/qt/to_qstring.h"
@@ -78,6 +80,11 @@ int Report(const desktop::CommandLineAnswer& answer) {
     return answer.exitStatus;
 }
 
+// The time control of a start's options, by the clock's own reading.
+tavrolo::clock::TimeControlReading ReadTimeControl(const desktop::TimeControlOptions& options) {
+    return tavrolo::clock::ReadTimeControl(options.timeControl, options.delay);
+}
+
 std::string EnvironmentVariable(const char* name) {
     const char* value = std::getenv(name);
     return value == nullptr ? std::string() : std::string(value);
@@ -113,10 +120,24 @@ int main(int argc, char* argv[]) {
             commandLine.RefuseWhatQtLeft(identity)) {
         return Report(*refusal);
     }
+    const desktop::TimeControlOptions timeControlOptions = commandLine.GivenTimeControl(identity);
+    const tavrolo::clock::TimeControlReading timeControl = ReadTimeControl(timeControlOptions);
+    if (!timeControl.fault.empty()) {
+        return Report(desktop::RefuseValue(identity, timeControl.fault));
+    }
     // One clock on one desktop: a second start brings the first one's
-    // window to the front and ends.
+    // window to the front, hands it the time control it was given, and
+    // ends.
+    desktop::TimeControlInbox timeControlInbox(QStringLiteral(TAVROLO_APP_ID));
     desktop::SessionPresence presence(QStringLiteral(TAVROLO_APP_ID), activation);
     if (presence.Found() == desktop::SessionPresence::Start::Handed) {
+        if (timeControlOptions.Given()) {
+            std::fputs(desktop::HandedTimeControlReport(
+                           TAVROLO_COMMAND, desktop::HandTimeControl(QStringLiteral(TAVROLO_APP_ID),
+                                                                     timeControlOptions))
+                           .c_str(),
+                       stderr);
+        }
         return 0;
     }
     QApplication::setApplicationName(ToQString(texts::kProductName));
@@ -136,6 +157,9 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     tavrolo::CTimers form(*time);
+    if (timeControlOptions.Given()) {
+        form.TakeTimeControl(timeControl.control);
+    }
     tavrolo::toolkit::qt::WindowBacking backing(form.Controls().CTimers);
     // The window initialises before it shows and before the timer first fires.
     form.Initialize();
@@ -145,5 +169,14 @@ int main(int argc, char* argv[]) {
     // A game on is not closed by a slip of the hand.
     const desktop::CloseQuestion closeQuestion(backing.TopLevel(),
                                                [&form] { return form.GameOn(); });
+    timeControlInbox.OnTake([&form](const desktop::TimeControlOptions& options) {
+        bool taken = false;
+        tavrolo::toolkit::qt::Guarded(
+            form.Controls().CTimers, "time control of a later start", [&] {
+                const tavrolo::clock::TimeControlReading reading = ReadTimeControl(options);
+                taken = reading.fault.empty() && form.TakeTimeControl(reading.control);
+            });
+        return taken;
+    });
     return QApplication::exec();
 }

@@ -6,6 +6,7 @@
 
 #include "clock/game_clock.h"
 #include "clock/limit_check.h"
+#include "clock/time_control.h"
 #include "toolkit/picture_box.h"
 #include "window/on_move.h"
 #include "window/texts.h"
@@ -72,6 +73,7 @@ void GameClock::CbAvvia_Click() {
     c_.CbAvvia.SetCaption(std::string(ending ? window::texts::kStart : window::texts::kEnd));
     c_.CbSospendi.SetEnabled(!ending);
     SetLimits();
+    ResetProgress();
     if (!ending) {
         // Each write recolours its readout at once; End left both Rest
         // figures at 0, so both readouts take their neutral colours.
@@ -100,6 +102,34 @@ void GameClock::CbSospendi_Click() {
 void GameClock::CkLimit_Click() {
     c_.WLim.SetEnabled(c_.CkLimit.Value() == 1);
     c_.BLim.SetEnabled(c_.WLim.Enabled());
+}
+
+bool GameClock::TakeTimeControl(const TimeControl& control) {
+    if (GameOn()) {
+        return false;
+    }
+    v_.Control = control;
+    // The boxes read back the first period's time exactly; each player may
+    // still give himself another before Start.
+    const std::string limit =
+        control.periods.empty() ? std::string(window::texts::kDesignLimit)
+                                : MinutesText(static_cast<float>(control.periods.front().seconds));
+    for (Player p : window::kPlayers) {
+        c_.LimitBox(p).SetText(limit);
+    }
+    if (c_.CkLimit.Value() != 1) {
+        c_.CkLimit.SetValue(1);
+        CkLimit_Click();
+    }
+    ResetProgress();
+    return true;
+}
+
+std::optional<std::int32_t> GameClock::MovesToTimeControl(Player p) const {
+    if (c_.CkLimit.Value() != 1) {
+        return std::nullopt;
+    }
+    return clock::MovesToTimeControl(v_.Control, v_.Progress(p).InPeriod);
 }
 
 }  // namespace tavrolo::clock

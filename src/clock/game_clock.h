@@ -3,7 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "clock/single_sums.h"
+#include "clock/time_control.h"
 #include "clock/window_variables.h"
 #include "toolkit/time_of_day.h"
 #include "window/ctimers_controls.h"
@@ -41,6 +44,14 @@ public:
     bool Paused() const;
     // A game is on, running or paused, from Start to End.
     bool GameOn() const { return v_.Running || Paused(); }
+    // Between games, plays `control` from the next Start: its first
+    // period's time in both limit boxes (the design's limit without
+    // periods), counting down. While a game is on it changes nothing and
+    // answers false.
+    bool TakeTimeControl(const TimeControl& control);
+    // The moves left to `p`'s time control, counting down a control with
+    // one in his period.
+    std::optional<std::int32_t> MovesToTimeControl(Player p) const;
 
     const TickState& State() const { return tick_; }
 
@@ -73,12 +84,20 @@ private:
     // The move area shows `onMove` on move, but a segment since a reading
     // that ran the accounts is still the other player's: a hand-over made
     // while the clock ran waits to be charged.
-    bool HandOverPending(bool previousTickRan, Player onMove) const;
+    bool HandOverPending(bool previousTickRan, Player onMove) const {
+        return previousTickRan && tick_.SegmentOwner != onMove;
+    }
     double HandOverMoment(float now, const Reading& reading) const;
     // A hand-over made since the previous reading while the clock ran:
     // closes the other player's segment at the release and starts the
-    // mover's there. Whether there was one.
-    bool HandOverAtRelease(float now, const Reading& reading, Player onMove);
+    // mover's there, and his move passes the turn. Whether there was one.
+    // The tick asks on every running tick, so the question is asked in
+    // line and the work done out of it.
+    bool HandOverAtRelease(float now, const Reading& reading, Player onMove) {
+        return HandOverPending(reading.previousTickRan, onMove) &&
+               ChargeHandOverAtRelease(now, reading, onMove);
+    }
+    bool ChargeHandOverAtRelease(float now, const Reading& reading, Player onMove);
     void CloseSegmentForPause(float now, const Reading& reading);
     void ChargePlayerOnMove(float now, const Reading& reading);
     // The figures the readouts show, by player: the used times counting
@@ -90,6 +109,35 @@ private:
     };
     Figures ComputeFigures();
     void WriteReadout(Player p, float shown);
+
+    // The time control's part, in moves.cpp. Whether it plays: counting
+    // down a control that adds time.
+    bool ControlInPlay() const;
+    // `p`'s clock has begun to run after the other player's.
+    void StartTurn(Player p);
+    // `p`'s clock has stopped for the other player's, by a move of his if
+    // `move`: a hand-over made while the clock ran.
+    void EndTurn(Player p, bool move);
+    // `from`'s move has given `to` his turn.
+    void PassTurn(Player from, Player to) {
+        EndTurn(from, true);
+        StartTurn(to);
+    }
+    // What `p` has left, as his readout counts it, with `used` his used
+    // time: his limit less `used`, with a delay, plus what the delay stood.
+    // Without a delay the tick works it out as it always has, in line.
+    float TimeLeft(Player p, float used) const {
+        return v_.Control.delay == 0 ? LimitLessUsed(v_.Account(p), used)
+                                     : TimeLeftWithDelay(p, used);
+    }
+    float TimeLeftWithDelay(Player p, float used) const;
+    static float LimitLessUsed(const PlayerAccount& account, float used) {
+        return SumRoundedToFloat(account.Limit, -static_cast<double>(used));
+    }
+    // The delay stood so far in the turn begun at `progress.TurnStartUsed`,
+    // with `used` the player's used time now.
+    double DelayStoodInTurn(const PlayerProgress& progress, float used) const;
+    void ResetProgress();
 
     window::CTimersControls& c_;
     WindowVariables& v_;

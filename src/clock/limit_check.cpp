@@ -5,7 +5,9 @@
 // correct the box at once.
 #include "clock/limit_check.h"
 
+#include <charconv>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "toolkit/services.h"
@@ -29,6 +31,22 @@ float MinutesToSeconds(double minutes) { return static_cast<float>(minutes * kSe
 }  // namespace
 
 float LimitSeconds(std::string_view text) { return MinutesToSeconds(toolkit::TextToNumber(text)); }
+
+std::string MinutesText(float seconds) {
+    const double minutes = static_cast<double>(seconds) / kSecondsPerMinute;
+    std::string text;
+    // A double's 17 significant digits read back to the double itself.
+    for (int decimals = 0; decimals <= std::numeric_limits<double>::max_digits10; ++decimals) {
+        char buffer[64];
+        const auto written = std::to_chars(buffer, buffer + sizeof buffer, minutes,
+                                           std::chars_format::fixed, decimals);
+        text.assign(buffer, written.ptr);
+        if (LimitSeconds(text) == seconds) {
+            break;
+        }
+    }
+    return text;
+}
 
 bool CanBeTimed(float limitSeconds) {
     // NaN and the infinities fail the comparison as well.

@@ -14,6 +14,11 @@ namespace tavrolo::clock {
 // no number at its start gives 0; too large a number gives an infinity.
 float LimitSeconds(std::string_view text);
 
+// The shortest text of minutes that LimitSeconds reads as exactly `seconds`,
+// for a whole number of seconds up to 2^24: "3" for 180, "1.5" for 90, "90"
+// for 5400.
+std::string MinutesText(float seconds);
+
 // Whether the clock can time a limit: finite, and below 2^31 s either way,
 // the whole seconds a 32-bit signed count holds.
 bool CanBeTimed(float limitSeconds);

@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "clock/game_clock.h"
+#include "clock/single_sums.h"
 #include "clock/two_digits.h"
 #include "toolkit/services.h"
 #include "toolkit/time_of_day.h"
@@ -19,15 +20,19 @@ namespace {
 
 using toolkit::kSecondsPerDay;
 
-// The accounts are single precision: a sum is formed at double precision
-// and rounded once, to single.
-float SumRoundedToFloat(double a, double b) { return static_cast<float>(a + b); }
-
 // A segment start or first-run mark of exactly 0 would read as "not set"
 // and be stamped again at the next tick, losing the stretch in between; a
 // stamp at the stroke of midnight is kept the smallest step before it.
 float NonZeroStamp(float stamp) {
     return stamp == 0 ? -std::numeric_limits<float>::denorm_min() : stamp;
+}
+
+// From the moment time runs out the readout counts the overtime upwards,
+// starting at one second.
+void CountOverTimeFromOneSecond(float& rest) {
+    if (rest <= 0) {
+        rest = SumRoundedToFloat(rest, -1.0);
+    }
 }
 
 // `stamp` a day earlier. Where single precision cannot hold the result it is
@@ -112,14 +117,7 @@ double GameClock::HandOverMoment(float now, const Reading& reading) const {
     return std::min(std::max(release, earliest), static_cast<double>(now));
 }
 
-bool GameClock::HandOverPending(bool previousTickRan, Player onMove) const {
-    return previousTickRan && tick_.SegmentOwner != onMove;
-}
-
-bool GameClock::HandOverAtRelease(float now, const Reading& reading, Player p) {
-    if (!HandOverPending(reading.previousTickRan, p)) {
-        return false;
-    }
+bool GameClock::ChargeHandOverAtRelease(float now, const Reading& reading, Player p) {
     PlayerAccount& other = v_.Account(window::Opponent(p));
     if (other.First == 0) {
         // A new game since the previous tick: nobody's segment is open.
@@ -136,6 +134,8 @@ bool GameClock::HandOverAtRelease(float now, const Reading& reading, Player p) {
         mover.First = tick_.TurnStart;
         mover.Bank = 0;
     }
+    // Made while the clock ran: a move.
+    PassTurn(window::Opponent(p), p);
     return true;
 }
 
@@ -163,29 +163,58 @@ void GameClock::ChargePlayerOnMove(float now, const Reading& reading) {
         PlayerAccount& other = v_.Account(window::Opponent(p));
         if (other.First != 0) {
             other.Used = other.Bank;
+            // Handed over while the clock stood: no move.
+            EndTurn(window::Opponent(p), false);
         }
         tick_.TurnStart = NonZeroStamp(now);
         tick_.SegmentOwner = p;
+        if (mover.First != 0) {
+            StartTurn(p);
+        }
     }
     if (mover.First == 0) {
         tick_.TurnStart = NonZeroStamp(now);
         mover.First = tick_.TurnStart;
         tick_.SegmentOwner = p;
         mover.Bank = 0;
+        StartTurn(p);
     }
     mover.Used = SumRoundedToFloat(static_cast<double>(now) - tick_.TurnStart, mover.Bank);
+}
+
+double GameClock::DelayStoodInTurn(const PlayerProgress& progress, float used) const {
+    if (!progress.DelayStands) {
+        return 0;
+    }
+    // All of the turn's time up to the delay.
+    const double turn = static_cast<double>(used) - progress.TurnStartUsed;
+    return std::clamp(turn, 0.0, static_cast<double>(v_.Control.delay));
+}
+
+float GameClock::TimeLeftWithDelay(Player p, float used) const {
+    const PlayerProgress& progress = v_.Progress(p);
+    // Summed at double precision a term at a time, each sum stored, so that
+    // every processor rounds it alike; rounded once to single at the end.
+    double left = static_cast<double>(v_.Account(p).Limit) - used;
+    left += progress.DelayStood;
+    left += DelayStoodInTurn(progress, used);
+    return static_cast<float>(left);
 }
 
 GameClock::Figures GameClock::ComputeFigures() {
     if (c_.CkLimit.Value() != 1) {
         return {v_.W.Used, v_.B.Used};
     }
-    for (PlayerAccount* account : {&v_.W, &v_.B}) {
-        account->Rest = SumRoundedToFloat(account->Limit, -static_cast<double>(account->Used));
-        if (account->Rest <= 0) {
-            // From the moment time runs out the readout counts the overtime
-            // upwards, starting at one second.
-            account->Rest = SumRoundedToFloat(account->Rest, -1.0);
+    if (v_.Control.delay == 0) {
+        for (PlayerAccount* account : {&v_.W, &v_.B}) {
+            account->Rest = LimitLessUsed(*account, account->Used);
+            CountOverTimeFromOneSecond(account->Rest);
+        }
+    } else {
+        for (Player p : window::kPlayers) {
+            PlayerAccount& account = v_.Account(p);
+            account.Rest = TimeLeftWithDelay(p, account.Used);
+            CountOverTimeFromOneSecond(account.Rest);
         }
     }
     return {std::fabs(v_.W.Rest), std::fabs(v_.B.Rest)};

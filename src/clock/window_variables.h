@@ -4,6 +4,7 @@
 
 #include <cstdint>
 
+#include "clock/time_control.h"
 #include "window/player.h"
 
 namespace tavrolo::clock {
@@ -30,6 +31,19 @@ struct PlayerAccount {
     float Rest = 0;
 };
 
+// What the time control keeps of one player's game besides his account.
+// All zero from Start until his first turn.
+struct PlayerProgress {
+    // The period he plays and the moves he has made in it.
+    PeriodProgress InPeriod;
+    // His used time when his current turn began.
+    float TurnStartUsed = 0;
+    // The delay his clock stood in his turns before the current one.
+    float DelayStood = 0;
+    // His turn is on and began with time left, so the delay stands in it.
+    bool DelayStands = false;
+};
+
 // The window's variables, shared by every handler. Zero when the window is
 // created; they live as long as the window.
 struct WindowVariables {
@@ -45,8 +59,18 @@ struct WindowVariables {
     // Half the width of the dial ring, in dial units.
     float Radius = 0;
 
+    // The time control the clock plays, counting down; none unless the
+    // program was started with one.
+    TimeControl Control;
+    PlayerProgress ProgressW;
+    PlayerProgress ProgressB;
+
     PlayerAccount& Account(Player p) { return p == Player::White ? W : B; }
     const PlayerAccount& Account(Player p) const { return p == Player::White ? W : B; }
+    PlayerProgress& Progress(Player p) { return p == Player::White ? ProgressW : ProgressB; }
+    const PlayerProgress& Progress(Player p) const {
+        return p == Player::White ? ProgressW : ProgressB;
+    }
 };
 
 // The tick's own variables, kept from one tick to the next and never reset

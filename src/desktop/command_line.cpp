@@ -22,6 +22,19 @@ std::string ToLocal(const QString& text) { return text.toLocal8Bit().toStdString
 struct OwnOptions {
     QCommandLineOption help{QStringList{"h", "help"}, "Shows this help and ends."};
     QCommandLineOption version{QStringList{"v", "version"}, "Shows the version and ends."};
+    QCommandLineOption timeControl{
+        "time-control",
+        "Plays the time control SPEC, in seconds, as chess software writes it: "
+        "300 (5 minutes for the game), 180+2 (3 minutes, 2 seconds added a move), "
+        "40/5400+30:1800+30 (40 moves in 90 minutes, then 30 minutes for the rest, "
+        "30 seconds added a move from the first), 40/7200:20/3600 (the last period "
+        "repeats). The limit boxes open with the first period's minutes.",
+        "SPEC"};
+    QCommandLineOption delay{
+        "delay",
+        "At each turn the clock of the player on move stands SECONDS seconds before "
+        "it counts down (a simple delay); a delay not used is not kept.",
+        "SECONDS"};
     QCommandLineParser parser;
 
     explicit OwnOptions(const ProgramIdentity& identity) {
@@ -30,10 +43,18 @@ struct OwnOptions {
         parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
         parser.setApplicationDescription(
             FromLocal(identity.description) +
+            "\n\nA time control and a delay play in countdown games only; counting up"
+            "\n(Activate Countdown unticked) the clock adds nothing."
             "\n\nBesides these it takes Qt's own options for its window, such as"
             "\n-platform, -display, -style and -qwindowgeometry; see the manual page.");
         parser.addOption(help);
         parser.addOption(version);
+        parser.addOption(timeControl);
+        parser.addOption(delay);
+    }
+
+    std::optional<std::string> ValueOf(const QCommandLineOption& option) const {
+        return parser.isSet(option) ? std::optional(ToLocal(parser.value(option))) : std::nullopt;
     }
 };
 
@@ -117,8 +138,11 @@ QtCommandLine::QtCommandLine(const std::vector<std::string>& arguments, std::str
     count_ = static_cast<int>(forQt_.size());
 }
 
-std::optional<CommandLineAnswer> QtCommandLine::RefuseWhatQtLeft(
-    const ProgramIdentity& identity) const {
+CommandLineAnswer RefuseValue(const ProgramIdentity& identity, std::string_view why) {
+    return Refusal(identity, FromLocal(why));
+}
+
+QtCommandLine::Left QtCommandLine::WhatQtLeft() const {
     // Qt takes an option off argv by moving the later pointers down, so the
     // strings still pointed at are what it left.
     std::vector<bool> nameLeft(given_.size(), false);
@@ -133,22 +157,31 @@ std::optional<CommandLineAnswer> QtCommandLine::RefuseWhatQtLeft(
         (source.isValue ? valueLeft : nameLeft)[source.given] = true;
     }
 
-    QStringList left{FromLocal(given_.front())};
+    Left left{{given_.front()}, std::nullopt};
     for (std::size_t i = 1; i < given_.size(); ++i) {
         const std::string& argument = given_[i];
         // Only an argument split in two has a value of its own.
         if (valueLeft[i] && !nameLeft[i]) {
             // Qt took the name as a switch, which takes no value.
-            return Refusal(identity, "Unexpected value after '" +
-                                         FromLocal(argument.substr(0, argument.find('='))) + "'.");
+            left.switchWithValue = argument.substr(0, argument.find('='));
+            return left;
         }
         if (nameLeft[i] || valueLeft[i] || i >= handed_) {
-            left.append(FromLocal(argument));
+            left.arguments.push_back(argument);
         }
     }
+    return left;
+}
 
+std::optional<CommandLineAnswer> QtCommandLine::RefuseWhatQtLeft(
+    const ProgramIdentity& identity) const {
+    const Left left = WhatQtLeft();
+    if (left.switchWithValue) {
+        return Refusal(identity,
+                       "Unexpected value after '" + FromLocal(*left.switchWithValue) + "'.");
+    }
     OwnOptions own(identity);
-    if (!own.parser.parse(left)) {
+    if (!own.parser.parse(ToList(left.arguments))) {
         return Refusal(identity, own.parser.errorText());
     }
     if (const QStringList stray = own.parser.positionalArguments(); !stray.isEmpty()) {
@@ -157,6 +190,12 @@ std::optional<CommandLineAnswer> QtCommandLine::RefuseWhatQtLeft(
                            " '" + stray.join("', '") + "'; the program takes options only.");
     }
     return std::nullopt;
+}
+
+TimeControlOptions QtCommandLine::GivenTimeControl(const ProgramIdentity& identity) const {
+    OwnOptions own(identity);
+    static_cast<void>(own.parser.parse(ToList(WhatQtLeft().arguments)));
+    return {own.ValueOf(own.timeControl), own.ValueOf(own.delay)};
 }
 
 }  // namespace tavrolo::desktop

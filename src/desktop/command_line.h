@@ -31,6 +31,20 @@ struct CommandLineAnswer {
     std::string err;
 };
 
+// The time control a start asks for on its command line, each option's
+// value as given: --time-control SPEC and --delay SECONDS. Nothing where an
+// option was not given; the last value where it was given more than once.
+struct TimeControlOptions {
+    std::optional<std::string> timeControl;
+    std::optional<std::string> delay;
+
+    bool Given() const { return timeControl.has_value() || delay.has_value(); }
+};
+
+// The refusal of a value the program cannot take, `why` being one sentence
+// that quotes it: standard error, status 2.
+CommandLineAnswer RefuseValue(const ProgramIdentity& identity, std::string_view why);
+
 // --help and --version, wherever they stand among the arguments (arguments[0]
 // the program itself), answered with no application object, so where no
 // display is. Empty for any other command line.
@@ -58,7 +72,20 @@ public:
     // line, each argument named as it was given; empty where Qt took all.
     std::optional<CommandLineAnswer> RefuseWhatQtLeft(const ProgramIdentity& identity) const;
 
+    // Once RefuseWhatQtLeft has refused nothing: the time control the start
+    // asks for, as given.
+    TimeControlOptions GivenTimeControl(const ProgramIdentity& identity) const;
+
 private:
+    // What Qt left on the command line, each argument as given, the
+    // program's name first; or, for a switch of Qt's given a value, the
+    // refusal.
+    struct Left {
+        std::vector<std::string> arguments;
+        std::optional<std::string> switchWithValue;
+    };
+    Left WhatQtLeft() const;
+
     // Which argument as given each one handed to Qt comes from, and
     // whether it is the value split off it.
     struct Source {

@@ -17,19 +17,16 @@ namespace {
 // taken for gone, and the new start opens its own window.
 constexpr int kAnswerMs = 5000;
 
-// The object path under which desktops look for an application id's
-// D-Bus activation: "org.example.Tavrolo" gives
-// "/org/example/Tavrolo".
-QString PathOf(const QString& appId) {
+}  // namespace
+
+QString ObjectPathOf(const QString& appId) {
     QString path = QLatin1Char('/') + appId;
     path.replace(QLatin1Char('.'), QLatin1Char('/')).replace(QLatin1Char('-'), QLatin1Char('_'));
     return path;
 }
 
-}  // namespace
-
 SessionPresence::SessionPresence(const QString& appId, QVariantMap activation)
-    : name_(appId), path_(PathOf(appId)), activation_(std::move(activation)) {
+    : name_(appId), path_(ObjectPathOf(appId)), activation_(std::move(activation)) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) {
         return;

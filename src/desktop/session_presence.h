@@ -9,6 +9,10 @@
 
 namespace tavrolo::desktop {
 
+// The object path under which desktops look for an application id's D-Bus
+// activation: "org.example.Tavrolo" gives "/org/example/Tavrolo".
+QString ObjectPathOf(const QString& appId);
+
 // The program on the desktop session's bus, as desktop applications are
 // there: the well-known name of its application id ("org.example.Tavrolo")
 // and, at the path made from it ("/org/example/Tavrolo"), the

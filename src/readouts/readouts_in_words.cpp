@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "readouts/readouts_in_words.h"
 
+#include <utility>
+
 #include "readouts/readout_colors.h"
 #include "window/on_move.h"
 #include "window/texts.h"
@@ -19,23 +21,30 @@ std::string ReadoutInWords(const window::CTimersControls& controls, Player playe
         ReckoningShown(controls, player));
 }
 
-std::string TimesInWords(const window::CTimersControls& controls, Player first) {
+std::string TimesInWords(const window::CTimersControls& controls, Player first,
+                         const MovesToControl& movesToControl) {
     std::string words;
     for (Player p : {first, window::Opponent(first)}) {
         if (!words.empty()) {
             words += ' ';
         }
-        words += window::PlayerTimeInWords(p, ReadoutInWords(controls, p)) + ".";
+        words += window::PlayerTimeInWords(p, ReadoutInWords(controls, p));
+        if (const std::optional<std::int32_t> moves =
+                movesToControl ? movesToControl(p) : std::nullopt) {
+            words += ", " + window::MovesToControlInWords(*moves);
+        }
+        words += '.';
     }
     return words;
 }
 
-toolkit::SpokenTexts MoveAreaSpoken(const window::CTimersControls& controls) {
+toolkit::SpokenTexts MoveAreaSpoken(const window::CTimersControls& controls,
+                                    const MovesToControl& movesToControl) {
     toolkit::SpokenTexts spoken;
     spoken.name = std::string(window::texts::kMoveArea) + ": " +
                   window::TurnInWords(window::PlayerOnMove(controls.AreaMossa));
-    spoken.description =
-        TimesInWords(controls, Player::White) + " " + std::string(window::HowTheMoveEnds(controls));
+    spoken.description = TimesInWords(controls, Player::White, movesToControl) + " " +
+                         std::string(window::HowTheMoveEnds(controls));
     return spoken;
 }
 
@@ -57,8 +66,10 @@ std::vector<toolkit::Control*> ReadoutParts(window::CTimersControls& controls, P
     return parts;
 }
 
-void SpeakTheTimes(window::CTimersControls& controls) {
-    controls.AreaMossa.SpeakBy([&controls] { return MoveAreaSpoken(controls); });
+void SpeakTheTimes(window::CTimersControls& controls, MovesToControl movesToControl) {
+    controls.AreaMossa.SpeakBy([&controls, movesToControl = std::move(movesToControl)] {
+        return MoveAreaSpoken(controls, movesToControl);
+    });
     for (Player p : window::kPlayers) {
         for (toolkit::Control* part : ReadoutParts(controls, p)) {
             part->SpeakBy([&controls, p, part] { return ReadoutSpoken(controls, p, *part); });

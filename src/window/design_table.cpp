@@ -198,7 +198,7 @@ void BuildPauseAndLabel(CTimersControls& c) {
 void BuildLimitBox(TextBox& box, Place place, std::string_view player, int tabIndex, Frame& frame) {
     Put(box, place);
     box.SetAccessibleName(std::string(player) + " limit in minutes");
-    box.SetText("15");
+    box.SetText(std::string(texts::kDesignLimit));
     box.SetBorder(BorderStyle::FixedSingle);
     box.SetTextAlignment(Alignment::Center);
     box.SetFont(CourierBold(kLimitPt));

@@ -16,6 +16,8 @@ inline constexpr std::string_view kEnd = "End";
 inline constexpr std::string_view kPause = "Pause";
 inline constexpr std::string_view kContinue = "Continue";
 inline constexpr std::string_view kReadoutZero = "00";
+// The limit boxes' design text, in minutes.
+inline constexpr std::string_view kDesignLimit = "15";
 
 // The players, as the window names them to the user.
 inline constexpr std::string_view kWhitePlayer = "White";
@@ -34,6 +36,10 @@ inline constexpr std::string_view kRightEndsMove =
 inline constexpr std::string_view kTimeUsed = "used";
 inline constexpr std::string_view kTimeLeft = "left";
 inline constexpr std::string_view kOverTime = "over time";
+// Said after a player's time while his period ends at a time control:
+// "White: 12 minutes 3 seconds left, 5 moves to the time control."
+inline constexpr std::string_view kMovesToControl = " moves to the time control";
+inline constexpr std::string_view kMoveToControl = " move to the time control";
 // Told when a player's countdown runs out: "White's time is up".
 inline constexpr std::string_view kTimeIsUp = "'s time is up";
 

@@ -83,6 +83,11 @@ std::string PlayerTimeInWords(Player p, std::string_view reckoned) {
     return std::string(PlayerName(p)) + ": " + std::string(reckoned);
 }
 
+std::string MovesToControlInWords(std::int32_t moves) {
+    return std::to_string(moves) +
+           std::string(moves == 1 ? texts::kMoveToControl : texts::kMovesToControl);
+}
+
 std::string FlagFallInWords(Player p) {
     return std::string(PlayerName(p)) + std::string(texts::kTimeIsUp);
 }

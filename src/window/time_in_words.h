@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -30,6 +31,9 @@ std::string TurnInWords(Player onMove);
 
 // "White: 14 minutes 52 seconds left".
 std::string PlayerTimeInWords(Player p, std::string_view reckoned);
+
+// "5 moves to the time control", "1 move to the time control".
+std::string MovesToControlInWords(std::int32_t moves);
 
 // "White's time is up", told once a player's flag falls.
 std::string FlagFallInWords(Player p);

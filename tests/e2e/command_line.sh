@@ -66,7 +66,8 @@ help=$out
 [ "$(head -n 1 <<<"$help")" = "Usage: tavrolo [options]" ] ||
     fail "--help: the usage line is '$(head -n 1 <<<"$help")'"
 # The program's own options, and where Qt's are told of.
-for line in '  -h, --help ' '  -v, --version ' "Qt's own options" 'see the manual page'; do
+for line in '  -h, --help ' '  -v, --version ' '  --time-control <SPEC> ' '  --delay <SECONDS> ' \
+    '40/5400+30:1800+30' 'counting up' "Qt's own options" 'see the manual page'; do
     grep -qF -- "$line" <<<"$help" || fail "--help says nothing of '$line'"
 done
 
@@ -90,6 +91,14 @@ cases=(
     "-- --version|offscreen|2||Unexpected argument '--version'"
     "--reverse=yes|offscreen|2||Unexpected value after '--reverse'"
     "-display :0|offscreen|2||tavrolo: Unknown option 'display'."
+    "--time-control 40/|offscreen|2||tavrolo: Time control '40/': the period '40/' has no seconds after its '/'."
+    "--time-control=+5|offscreen|2||tavrolo: Time control '+5': the period '+5' has no seconds before its '+'."
+    "--time-control *180|offscreen|2||tavrolo: Time control '*180': the period '*180' is a sandclock's"
+    "--time-control ?|offscreen|2||tavrolo: Time control '?': '?' marks a time control that is not known"
+    "--time-control -5|offscreen|2||tavrolo: Time control '-5': the period '-5' is negative."
+    "--time-control 40/16777217|offscreen|2||the period '40/16777217' is longer than the clock can count"
+    "--time-control 300 --delay -1|offscreen|2||tavrolo: Delay '-1': it is negative."
+    "--delay|offscreen|2||tavrolo: Missing value after '--delay'."
 )
 for entry in "${cases[@]}"; do
     IFS='|' read -r arguments platform want_status want_out want_err <<<"$entry"
@@ -198,16 +207,22 @@ mark() {
         sleep 0.2
     done
 }
-mark
-status=0
-QT_QPA_PLATFORM=xcb timeout 20 "$program" --bogus >/dev/null 2>"$work/err" || status=$?
-mark
-[ "$status" = 2 ] || fail "'tavrolo --bogus' on an X server: status $status, expected 2"
-grep -qF "Unknown option 'bogus'" "$work/err" || fail "'tavrolo --bogus' on an X server said: $(cat "$work/err")"
-if grep -q MapNotify "$work/xev"; then
-    fail "'tavrolo --bogus' showed windows on the X server:"
-    grep -A1 MapNotify "$work/xev"
-fi
+# arguments | what standard error contains: an option and a value refused.
+for entry in "--bogus|Unknown option 'bogus'" "--time-control 40/|Time control '40/'"; do
+    IFS='|' read -r arguments want_err <<<"$entry"
+    read -ra argv <<<"$arguments"
+    mark
+    seen=$(wc -c <"$work/xev")
+    status=0
+    QT_QPA_PLATFORM=xcb timeout 20 "$program" "${argv[@]}" >/dev/null 2>"$work/err" || status=$?
+    mark
+    [ "$status" = 2 ] || fail "'tavrolo $arguments' on an X server: status $status, expected 2"
+    grep -qF "$want_err" "$work/err" || fail "'tavrolo $arguments' on an X server said: $(cat "$work/err")"
+    if tail -c "+$((seen + 1))" "$work/xev" | grep -q MapNotify; then
+        fail "'tavrolo $arguments' showed windows on the X server:"
+        tail -c "+$((seen + 1))" "$work/xev" | grep -A1 MapNotify
+    fi
+done
 
 # -display names the server where DISPLAY does not; -qwindowgeometry places
 # the window (no window manager runs here to move it).

@@ -127,6 +127,68 @@ private slots:
         }
     }
 
+    // The time control's options are the program's, in both spellings, and
+    // reach it as given, whatever Qt takes around them; a value that looks
+    // like an option is the value all the same.
+    void theTimeControlReachesTheProgramAsGiven_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("timeControl");  // "-" for none given
+        QTest::addColumn<QString>("delay");
+        QTest::newRow("none") << QStringList{"clock", "-reverse"} << "-"
+                              << "-";
+        QTest::newRow("a time control")
+            << QStringList{"clock", "--time-control", "40/5400+30:1800+30"} << "40/5400+30:1800+30"
+            << "-";
+        QTest::newRow("after '='")
+            << QStringList{"clock", "--time-control=180+2", "--delay=3"} << "180+2"
+            << "3";
+        QTest::newRow("among Qt's options")
+            << QStringList{"clock", "-platform", "offscreen",      "--delay",
+                           "5",     "-reverse",  "--time-control", "300"}
+            << "300"
+            << "5";
+        QTest::newRow("a negative value") << QStringList{"clock", "--delay", "-1"} << "-"
+                                          << "-1";
+        QTest::newRow("an empty value") << QStringList{"clock", "--time-control="} << ""
+                                        << "-";
+        QTest::newRow("the last of two")
+            << QStringList{"clock", "--time-control", "300", "--time-control", "180+2"} << "180+2"
+            << "-";
+    }
+    void theTimeControlReachesTheProgramAsGiven() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, timeControl);
+        QFETCH(QString, delay);
+        QtCommandLine commandLine(ToStrings(arguments), "clock");
+        const QApplication app(commandLine.Count(), commandLine.Values());
+        QCOMPARE(commandLine.RefuseWhatQtLeft(kIdentity).has_value(), false);
+        const TimeControlOptions given = commandLine.GivenTimeControl(kIdentity);
+        const auto shown = [](const std::optional<std::string>& value) {
+            return value ? QString::fromStdString(*value) : QStringLiteral("-");
+        };
+        QCOMPARE(shown(given.timeControl), timeControl);
+        QCOMPARE(shown(given.delay), delay);
+        QCOMPARE(given.Given(), timeControl != "-" || delay != "-");
+    }
+
+    void anOptionWithoutItsValueIsRefused() {
+        QtCommandLine commandLine({"clock", "--delay"}, "clock");
+        const QApplication app(commandLine.Count(), commandLine.Values());
+        const std::optional<CommandLineAnswer> answer = commandLine.RefuseWhatQtLeft(kIdentity);
+        QVERIFY(answer.has_value());
+        QCOMPARE(QString::fromStdString(answer->err),
+                 "clock: Missing value after '--delay'.\nTry 'clock --help' for more "
+                 "information.\n");
+    }
+
+    void aValueIsRefusedInTheWordsOfEveryRefusal() {
+        const CommandLineAnswer answer = RefuseValue(kIdentity, "Delay '-1': it is negative.");
+        QCOMPARE(answer.exitStatus, kUsageError);
+        QCOMPARE(answer.out, std::string());
+        QCOMPARE(answer.err, std::string("clock: Delay '-1': it is negative.\nTry 'clock --help' "
+                                         "for more information.\n"));
+    }
+
     // Where no display can be found the program says so before Qt would
     // abort; wherever Qt is told of a platform or a display, or a way to one,
     // it is left to Qt, which fails the same way if that one cannot open.

@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "clock/time_control_reading.h"
 #include "toolkit/services.h"
 #include "window/player.h"
 #include "window/texts.h"
@@ -117,9 +118,19 @@ private:
     std::size_t next_ = 0;
 };
 
-EventModel::EventModel()
-    : time_(kStartTimeOfDay), timeOfDay_(kStartTimeOfDay), form_(time_), c_(form_.Controls()) {
+EventModel::EventModel() : EventModel(std::nullopt, std::nullopt) {}
+
+EventModel::EventModel(const std::optional<std::string>& spec,
+                       const std::optional<std::string>& delay)
+    : time_(kStartTimeOfDay),
+      timeOfDay_(kStartTimeOfDay),
+      form_(time_),
+      c_(form_.Controls()),
+      controls_(ModelTimeControl::Read(spec, delay).value_or(ModelTimeControl())) {
     form_.Initialize();
+    if (spec || delay) {
+        SetUpTimeControl(spec, delay);
+    }
     // The window as it opens; from here on the model follows the events.
     expectedColor_ = c_.AreaMossa.BackColor();
     countdown_ = c_.CkLimit.Value() == 1;
@@ -128,7 +139,40 @@ EventModel::EventModel()
     }
 }
 
+void EventModel::SetUpTimeControl(const std::optional<std::string>& spec,
+                                  const std::optional<std::string>& delay) {
+    const std::optional<ModelTimeControl> model = ModelTimeControl::Read(spec, delay);
+    const clock::TimeControlReading program = clock::ReadTimeControl(spec, delay);
+    const std::string given =
+        "--time-control " + spec.value_or("(none)") + " --delay " + delay.value_or("(none)");
+    if (model.has_value() != program.fault.empty()) {
+        setUpFailure_ = given + ": the clock " +
+                        (model ? "refuses it, " + program.fault : "takes it") + ", the model " +
+                        (model ? "takes it" : "refuses it");
+        return;
+    }
+    if (!model) {
+        // The program would end here; the game goes on without a control.
+        return;
+    }
+    form_.TakeTimeControl(program.control);
+    // The limit boxes open with the first period's time, to the figure.
+    if (!model->Periods().empty()) {
+        const auto first = static_cast<float>(model->Periods().front().seconds);
+        for (Player p : window::kPlayers) {
+            if (LimitOf(c_.LimitBox(p).Text()) != first) {
+                setUpFailure_ = given + ": " + std::string(window::PlayerName(p)) +
+                                "'s limit box reads \"" + c_.LimitBox(p).Text() + "\", not " +
+                                std::to_string(first) + " s";
+            }
+        }
+    }
+}
+
 std::string EventModel::Run(std::span<const std::uint8_t> bytes) {
+    if (!setUpFailure_.empty()) {
+        return setUpFailure_;
+    }
     Bytes in(bytes);
     while (!in.Empty()) {
         const State before = state_;
@@ -181,11 +225,11 @@ void EventModel::StartOrEnd() {
     if (state_ == State::Running) {
         state_ = State::Stopped;
         lastTickRan_ = false;
+        controls_.End();
     } else if (state_ == State::Stopped && LimitsCanBeTimed()) {
         state_ = State::Running;
-        for (int i = 0; i < 2; ++i) {
-            limit_[i] = countdown_ ? LimitOf(typedLimit_[i]) : 0;
-        }
+        controls_.Start(countdown_, countdown_ ? LimitOf(typedLimit_[0]) : 0,
+                        countdown_ ? LimitOf(typedLimit_[1]) : 0);
         // Nobody is charged from Start to the first running tick.
         charged_ = 0;
         chargedTo_[0] = chargedTo_[1] = 0;
@@ -429,7 +473,10 @@ void EventModel::ExpectRelease(std::int16_t button) {
     // hand-over was the previous mover's, if the clock was running.
     ++boundaries_;
     if (lastTickRan_) {
+        // The clock charges the hand-over still pending before this one.
+        controls_.Settle(ChargedTo(), Slack());
         chargedTo_[before == kWhite ? 0 : 1] += Since(readingAtMark_);
+        controls_.Pend(before == kWhite ? 0 : 1);
     }
     readingAtMark_ = Reading();
 }
@@ -460,6 +507,7 @@ void EventModel::Tick(double seconds) {
     // accounts and no End or Start came since; its part since the latest
     // hand-over goes to the player on move.
     if (lastTickRan_) {
+        controls_.Settle(ChargedTo(), Slack());
         charged_ += Since(readingAtTick_);
         chargedTo_[expectedColor_ == kWhite ? 0 : 1] += Since(readingAtMark_);
     }
@@ -472,6 +520,9 @@ void EventModel::Tick(double seconds) {
     lastTickRan_ = state_ == State::Running;
     tickRan_ = lastTickRan_;
     c_.CTime.Fire();
+    if (tickRan_) {
+        controls_.RunningTick(expectedColor_ == kWhite ? 0 : 1, ChargedTo(), Slack());
+    }
 }
 
 std::string EventModel::TypedText(Bytes& in) {
@@ -524,7 +575,13 @@ std::string EventModel::Check(State before, State expected) {
     if (std::string failure = CheckReadouts(); !failure.empty()) {
         return failure;
     }
-    return now == State::Stopped ? std::string() : CheckAccounts();
+    if (now == State::Stopped) {
+        return {};
+    }
+    if (std::string failure = CheckTimeControl(); !failure.empty()) {
+        return failure;
+    }
+    return CheckAccounts();
 }
 
 std::string EventModel::CheckInputs() {
@@ -537,10 +594,9 @@ std::string EventModel::CheckInputs() {
     }
     const auto& v = form_.Variables();
     for (Player p : window::kPlayers) {
-        if (v.Account(p).Limit != limit_[window::PlayerIndex(p)]) {
-            return std::string(window::PlayerName(p)) + "'s limit is " +
-                   std::to_string(v.Account(p).Limit) + " s, expected " +
-                   std::to_string(limit_[window::PlayerIndex(p)]) + " s from the text typed";
+        if (std::string failure = controls_.CheckLimit(window::PlayerIndex(p), v.Account(p).Limit);
+            !failure.empty()) {
+            return failure + " from the text typed and the time control";
         }
     }
     return {};
@@ -558,9 +614,17 @@ std::string EventModel::CheckReadouts() {
         // Counting up there is no countdown figure, and the readouts keep
         // their neutral colours.
         float rest = 0;
-        if (countdown) {
-            const float r =
-                static_cast<float>(static_cast<double>(limit_[window::PlayerIndex(p)]) - a.Used);
+        if (countdown && controls_.WithDelay()) {
+            // What the delay stood is measured on the model's time of day.
+            if (!controls_.RestAgrees(window::PlayerIndex(p), a.Rest, ChargedTo(), 4 * Slack())) {
+                return "with a delay the countdown figure " + std::to_string(a.Rest) +
+                       " is not the limit less the used time plus the delay stood";
+            }
+            rest = a.Rest;
+            shown = std::fabs(a.Rest);
+        } else if (countdown) {
+            // The limit CheckInputs has just found to be the model's.
+            const float r = static_cast<float>(static_cast<double>(a.Limit) - a.Used);
             rest = r > 0 ? r : static_cast<float>(static_cast<double>(r) - 1);
             shown = std::fabs(a.Rest);
         }
@@ -623,18 +687,7 @@ std::string EventModel::CheckAccounts() {
     if (!tickRan_) {
         return {};
     }
-    // Measured on the clock's own readings, the charged time is off only by
-    // the rounding of the accounts' sums to single precision: half a unit in
-    // the last place of a figure no larger than the charged time, at each
-    // bank, each used time and each closed segment; and, for a segment open
-    // across more than one midnight, the rounding of its start moved back a
-    // day.
-    const auto ulp = [](double x) {
-        const auto f = static_cast<float>(x);
-        return static_cast<double>(std::nextafter(f, 2 * f)) - f;
-    };
-    const double slack = (3.0 + boundaries_) * ulp(std::max(charged_, 1.0)) +
-                         midnights_ * ulp(charged_ + kSecondsPerDay);
+    const double slack = Slack();
     const double both = static_cast<double>(used[0]) + used[1];
     if (std::fabs(both - charged_) > slack) {
         return "the players were charged " + std::to_string(both) + " s for " +
@@ -645,6 +698,34 @@ std::string EventModel::CheckAccounts() {
             return std::string(i == 0 ? "White" : "Black") + " was charged " +
                    std::to_string(used[i]) + " s for " + std::to_string(chargedTo_[i]) +
                    " s on move";
+        }
+    }
+    return {};
+}
+
+// Measured on the clock's own readings, the charged time is off only by
+// the rounding of the accounts' sums to single precision: half a unit in
+// the last place of a figure no larger than the charged time, at each
+// bank, each used time and each closed segment; and, for a segment open
+// across more than one midnight, the rounding of its start moved back a
+// day.
+double EventModel::Slack() const {
+    const auto ulp = [](double x) {
+        const auto f = static_cast<float>(x);
+        return static_cast<double>(std::nextafter(f, 2 * f)) - f;
+    };
+    return (3.0 + boundaries_) * ulp(std::max(charged_, 1.0)) +
+           midnights_ * ulp(charged_ + kSecondsPerDay);
+}
+
+std::string EventModel::CheckTimeControl() {
+    for (Player p : window::kPlayers) {
+        const std::optional<long long> expected = controls_.MovesToControl(window::PlayerIndex(p));
+        const std::optional<std::int32_t> told = form_.Clock().MovesToTimeControl(p);
+        if (told.has_value() != expected.has_value() || (told && *told != *expected)) {
+            return std::string(window::PlayerName(p)) + " has " +
+                   (told ? std::to_string(*told) : "no") + " moves to the time control, expected " +
+                   (expected ? std::to_string(*expected) : "none");
         }
     }
     return {};

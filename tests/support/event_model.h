@@ -6,12 +6,14 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <optional>
 #include <ostream>
 #include <span>
 #include <string>
 #include <utility>
 
 #include "ctimers.h"
+#include "support/time_control_expectations.h"
 #include "toolkit/time_of_day.h"
 
 namespace tavrolo::testing {
@@ -117,11 +119,23 @@ enum class EventModelState { Stopped, Running, Paused, Broken };
 // the move area's colour, and every stretch between two such moments, or
 // between one and a tick, goes to the player on move during it.
 //
+// Given a time control, as the command line gives it, the clock plays it
+// as the program would have it play, and the model expects what its own
+// reading of the control says (TimeControlExpectations): counting down,
+// each player's limit gains his increments and his periods' times, exact
+// to the single-precision figure, the moves left to the time control are
+// the model's count, and with a delay the countdown figure is the limit
+// less the used time plus the delay stood. Where the clock refuses the
+// control the model must refuse it too, and the other way round.
+//
 // The same bytes always give the same events, so a failure is reproduced
 // from its bytes (or from the seed that made them).
 class EventModel {
 public:
     EventModel();
+    // The clock started with --time-control `spec` and --delay `delay`,
+    // each nothing where not given.
+    EventModel(const std::optional<std::string>& spec, const std::optional<std::string>& delay);
     EventModel(const EventModel&) = delete;
     EventModel& operator=(const EventModel&) = delete;
 
@@ -144,6 +158,8 @@ private:
 
     class Bytes;
 
+    void SetUpTimeControl(const std::optional<std::string>& spec,
+                          const std::optional<std::string>& delay);
     // One event; its description goes to the trace.
     void Step(Bytes& in);
     void Burst(Bytes& in, std::ostream& what);
@@ -180,7 +196,12 @@ private:
     std::string CheckReadouts();
     std::string CheckColors(Player p, float rest);
     std::string CheckAccounts();
+    std::string CheckTimeControl();
     std::string Failure(const std::string& what);
+    // What the rounding of the accounts' sums to single precision may
+    // leave between the clock's used times and the model's.
+    double Slack() const;
+    TimeControlExpectations::Used ChargedTo() const { return {chargedTo_[0], chargedTo_[1]}; }
 
     // What the clock reads; the model keeps its own count beside it.
     toolkit::FakeTimeOfDay time_;
@@ -200,7 +221,11 @@ private:
     // them at the latest Start.
     bool countdown_ = false;
     std::string typedLimit_[2];
-    float limit_[2] = {0, 0};
+    // The limits and what the time control adds to them.
+    TimeControlExpectations controls_;
+    // A fault found before the first event: the clock's reading of the
+    // time control against the model's.
+    std::string setUpFailure_;
     // Time passed since the previous tick; that tick's reading and whether
     // it ran the accounts; the reading at the latest tick or hand-over.
     double sinceTick_ = 0;

@@ -9,11 +9,15 @@
 #include <fstream>
 #include <iterator>
 #include <random>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "support/event_model.h"
+#include "support/event_script.h"
 #include "support/event_seeds.h"
+#include "support/time_control_draw.h"
+#include "support/timed_event_seeds.h"
 
 namespace tavrolo::testing {
 namespace {
@@ -52,6 +56,100 @@ TEST(EventSequences, KeepEveryInvariantAfterEveryEvent) {
     EXPECT_GT(events, 1000u);
 }
 
+void ExpectTheCorpusIsWhatTheRecipesWrite(const std::vector<EventSeed>& seeds,
+                                          const std::string& folder) {
+    for (const EventSeed& seed : seeds) {
+        std::ifstream file(folder + "/" + seed.name, std::ios::binary);
+        ASSERT_TRUE(file) << seed.name << ": run write_event_seeds (docs/FUZZING.md)";
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
+        EXPECT_EQ(bytes, seed.bytes) << seed.name << ": run write_event_seeds (docs/FUZZING.md)";
+    }
+}
+
+// Each seed's game to a time control drawn from its first bytes: a
+// control the clock and the model must both take or both refuse.
+TEST(EventSequences, KeepEveryInvariantWithRandomTimeControls) {
+    std::size_t timed = 0;
+    for (std::uint32_t seed : Seeds()) {
+        const std::vector<std::uint8_t> bytes = RandomBytes(seed);
+        const DrawnTimeControl drawn = DrawTimeControl(bytes);
+        EventModel model(drawn.spec, drawn.delay);
+        const std::string failure =
+            model.Run(std::span<const std::uint8_t>(bytes).subspan(drawn.bytes));
+        ASSERT_EQ(failure, "") << "seed " << seed << " (TAVROLO_EVENT_SEED=" << seed
+                               << "), --time-control " << drawn.spec.value_or("(none)")
+                               << " --delay " << drawn.delay.value_or("(none)");
+        timed += drawn.spec || drawn.delay ? 1 : 0;
+    }
+    EXPECT_GT(timed, 0u);
+}
+
+// A long game at the timer's own pace, with moves of every length, now
+// and then a burst, a pause, a new game or a limit typed: random bytes
+// would end a game, or let a flag fall, long before a period ends.
+std::vector<std::uint8_t> PlayedGame(std::mt19937& random) {
+    Script s;
+    s.StartOrEnd();
+    const auto below = [&random](int n) {
+        return static_cast<int>(random() % static_cast<unsigned>(n));
+    };
+    for (int event = 0; event < 3000; ++event) {
+        const int pick = below(100);
+        if (pick < 55) {
+            s.Tick(60 + below(80));
+        } else if (pick < 80) {
+            s.HandOver();
+        } else if (pick < 85) {
+            s.ShiftTap();
+        } else if (pick < 88) {
+            s.Burst({{below(32), kOwnButton}, {below(32), kOwnShift}, {below(32), kOtherButton}});
+        } else if (pick < 90) {
+            s.PauseOrContinue();
+        } else if (pick < 91) {
+            s.StartOrEnd();
+        } else if (pick < 93) {
+            s.TypeLimit(below(2) == 0, std::to_string(below(4)) + "." + std::to_string(below(10)));
+        } else if (pick < 94) {
+            s.SwapBox();
+        } else {
+            s.TickAfter(below(40) + 0.5);
+        }
+    }
+    return s.Bytes();
+}
+
+TEST(EventSequences, KeepEveryInvariantInGamesPlayedToRandomTimeControls) {
+    for (std::uint32_t seed : Seeds()) {
+        std::mt19937 random(seed);
+        // Periods drawn from the figures games use, and a delay now and then.
+        std::vector<std::uint8_t> draw(16);
+        for (auto& b : draw) {
+            b = static_cast<std::uint8_t>(random());
+        }
+        draw[0] = 2;
+        const DrawnTimeControl drawn = DrawTimeControl(draw);
+        EventModel model(drawn.spec, drawn.delay);
+        ASSERT_EQ(model.Run(PlayedGame(random)), "")
+            << "seed " << seed << " (TAVROLO_EVENT_SEED=" << seed << "), --time-control "
+            << drawn.spec.value_or("(none)") << " --delay " << drawn.delay.value_or("(none)");
+    }
+}
+
+// The timed fuzzer starts from these games; each must keep every invariant.
+TEST(EventSequences, TimedGamesOfTheSeedCorpusKeepEveryInvariant) {
+    for (const EventSeed& seed : TimedEventSeeds()) {
+        const DrawnTimeControl drawn = DrawTimeControl(seed.bytes);
+        ASSERT_TRUE(drawn.spec || drawn.delay) << seed.name;
+        EventModel model(drawn.spec, drawn.delay);
+        EXPECT_EQ(model.Run(std::span<const std::uint8_t>(seed.bytes).subspan(drawn.bytes)), "")
+            << seed.name;
+    }
+}
+
+TEST(EventSequences, TheTimedSeedCorpusInTheTreeIsWhatTheRecipesWrite) {
+    ExpectTheCorpusIsWhatTheRecipesWrite(TimedEventSeeds(), TAVROLO_TIMED_EVENT_CORPUS);
+}
+
 // The fuzzer starts from these games; each must keep every invariant.
 TEST(EventSequences, WholeGamesOfTheSeedCorpusKeepEveryInvariant) {
     for (const EventSeed& seed : EventSeeds()) {
@@ -61,12 +159,7 @@ TEST(EventSequences, WholeGamesOfTheSeedCorpusKeepEveryInvariant) {
 }
 
 TEST(EventSequences, TheSeedCorpusInTheTreeIsWhatTheRecipesWrite) {
-    for (const EventSeed& seed : EventSeeds()) {
-        std::ifstream file(std::string(TAVROLO_EVENT_CORPUS) + "/" + seed.name, std::ios::binary);
-        ASSERT_TRUE(file) << seed.name << ": run write_event_seeds (docs/FUZZING.md)";
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(file), {}};
-        EXPECT_EQ(bytes, seed.bytes) << seed.name << ": run write_event_seeds (docs/FUZZING.md)";
-    }
+    ExpectTheCorpusIsWhatTheRecipesWrite(EventSeeds(), TAVROLO_EVENT_CORPUS);
 }
 
 }  // namespace

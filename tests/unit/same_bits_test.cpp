@@ -12,11 +12,14 @@
 
 #include <bit>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "support/event_model.h"
 #include "support/event_seeds.h"
+#include "support/time_control_draw.h"
+#include "support/timed_event_seeds.h"
 
 namespace tavrolo::testing {
 namespace {
@@ -77,6 +80,26 @@ void Fold(Fingerprint& fingerprint, const std::vector<std::uint8_t>& bytes) {
     EventModel model;
     model.AfterEachEvent([&fingerprint](CTimers& form) { fingerprint.AddFigures(form); });
     ASSERT_EQ(model.Run(bytes), "");
+}
+
+// A game to the time control its first bytes draw.
+void FoldTimed(Fingerprint& fingerprint, const std::vector<std::uint8_t>& bytes) {
+    const DrawnTimeControl drawn = DrawTimeControl(bytes);
+    EventModel model(drawn.spec, drawn.delay);
+    model.AfterEachEvent([&fingerprint](CTimers& form) { fingerprint.AddFigures(form); });
+    ASSERT_EQ(model.Run(std::span<const std::uint8_t>(bytes).subspan(drawn.bytes)), "");
+}
+
+TEST(SameBitsEverywhere, TheFiguresOfEveryTimedGameAreAmd64s) {
+    Fingerprint fingerprint;
+    for (const EventSeed& seed : TimedEventSeeds()) {
+        FoldTimed(fingerprint, seed.bytes);
+    }
+    for (std::uint32_t seed = 1; seed <= 40; ++seed) {
+        FoldTimed(fingerprint, PortableBytes(seed, 20000));
+    }
+    EXPECT_EQ(fingerprint.Value(), 0xccf0a58fe8106f67u)
+        << std::hex << std::showbase << fingerprint.Value();
 }
 
 TEST(SameBitsEverywhere, TheFiguresOfEveryEventAreAmd64s) {
