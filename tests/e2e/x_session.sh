@@ -62,6 +62,9 @@ x_session_started_pid=""
 x_session_spawned_pid=""
 # The leaders of the process groups the session started, oldest first.
 x_session_groups=()
+# The size of the X server's screen, which a test may set before it opens
+# the session.
+x_session_screen=1280x1024
 
 # Starts Xvfb at 96 dots per inch, the resolution the window is designed for
 # (15 twips to the pixel), and exports its DISPLAY; then, unless given
@@ -71,7 +74,7 @@ x_session_open() {
     [ "${1:-}" != --no-session-bus ] || bus=false
     x_session_dir=$(mktemp -d)
     # Xvfb picks a free display itself and tells its number.
-    x_session_start_announcing Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -dpi 96 \
+    x_session_start_announcing Xvfb -displayfd 3 -noreset -screen 0 "${x_session_screen}x24" -dpi 96 \
         -nolisten tcp || return 1
     x_session_server_pid=$x_session_started_pid
     export DISPLAY=":$x_session_announced"
