@@ -108,9 +108,13 @@ void CTimers::TnT2_Change(std::int16_t index) { ReadoutChanged(Player::Black, in
 // see it, an announcement the one who follows the clock by ear.
 void CTimers::ReadoutChanged(Player player, std::int16_t index) {
     const bool recolored = readouts::RecolorReadout(*c_, player, v_.Account(player).Rest, index);
-    if (recolored && FocusOnTheClock(*c_) &&
-        readouts::ReckoningShown(*c_, player) == window::Reckoning::OverTime) {
+    const bool flagFell =
+        recolored && readouts::ReckoningShown(*c_, player) == window::Reckoning::OverTime;
+    if (flagFell && FocusOnTheClock(*c_)) {
         c_->CTimers.Announce(window::FlagFallInWords(player));
+    }
+    if (flagFell && flagFall_) {
+        flagFall_(player);
     }
 }
 

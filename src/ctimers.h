@@ -3,7 +3,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <utility>
 
 #include "clock/game_clock.h"
 #include "clock/window_variables.h"
@@ -29,6 +31,12 @@ public:
     // Raises the window's initialisation event; call once, before showing.
     void Initialize() { c_->CTimers.Initialize(); }
 
+    // Tells `listener` of each flag that falls, with the player whose time
+    // is up, as his readout turns red: for the desktop's sounds.
+    void OnFlagFall(std::function<void(window::Player)> listener) {
+        flagFall_ = std::move(listener);
+    }
+
 private:
     void Form_Initialize();
     void CTime_Timer();
@@ -40,6 +48,7 @@ private:
     clock::WindowVariables v_;
     clock::GameClock clock_;
     window::ShiftTap shiftTap_;
+    std::function<void(window::Player)> flagFall_;
 };
 
 }  // namespace tavrolo

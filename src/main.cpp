@@ -25,6 +25,7 @@
 #include "ctimers.h"
 #include "desktop/command_line.h"
 #include "desktop/display.h"
+#include "desktop/event_sounds.h"
 #include "desktop/screen_room.h"
 #include "desktop/session_presence.h"
 #include "desktop/window_scale.h"
@@ -131,7 +132,7 @@ int main(int argc, char* argv[]) {
     if (const auto* refusal = std::get_if<desktop::CommandLineAnswer>(&read)) {
         return Report(*refusal);
     }
-    const desktop::OwnSettings& settings = std::get<desktop::OwnSettings>(read);
+    const desktop::OwnSettings& settings = *std::get_if<desktop::OwnSettings>(&read);
     tavrolo::toolkit::qt::NameProgramInFaultReports(TAVROLO_COMMAND);
     desktop::QtCommandLine commandLine(arguments, TAVROLO_COMMAND);
     if (const std::optional<std::string> missing =
@@ -177,6 +178,12 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     tavrolo::CTimers form(*time);
+    std::optional<desktop::EventSounds> sounds;
+    if (settings.sound) {
+        sounds.emplace(desktop::SoundSource{TAVROLO_COMMAND, std::string(texts::kProductName),
+                                            TAVROLO_APP_ID});
+        form.OnFlagFall([&sounds](tavrolo::window::Player) { sounds->FlagFell(); });
+    }
     tavrolo::toolkit::qt::WindowBacking backing(form.Controls().CTimers);
     if (scale.clientTopLeft) {
         QWidget& top = backing.TopLevel();
