@@ -22,11 +22,9 @@ struct ScreenRoom {
 };
 
 // The room on the screen that holds `point`, or else the primary screen,
-// for a window of `windowSize` that cannot be resized. Asked of the window
-// system through the QGuiApplication that must exist. The frame is the
-// window manager's answer for such a window not yet shown, where it gives
-// one: X11 window managers that tell frames ahead, as most do; nothing
-// elsewhere.
+// for a window of `windowSize` that cannot be resized, asked of the window
+// system through the QGuiApplication that must exist; the frame as
+// FrameAhead tells it.
 ScreenRoom RoomAround(const QPoint& point, const QSize& windowSize);
 
 // --scale fit: the scale and place at which a window whose client area is
