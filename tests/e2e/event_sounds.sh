@@ -6,7 +6,8 @@
 # out with --sound: silence through the game, the desktop's
 # "alarm-clock-elapsed" at the flag, played once, by the clock as the
 # server names it. Without --sound a flag plays nothing. With no sound
-# server the clock warns once on standard error and runs on. The low-time
+# server the clock warns once on standard error and runs on. Closed after
+# the game, the program with its sounds ends with status 0. The low-time
 # sound, "bell", played by the program's own player of event sounds
 # (tavrolo_play_event_sound), is recorded too.
 #
@@ -23,7 +24,7 @@ source "$here/x_session.sh"
 source "$here/window_places.sh"
 
 readonly rate=44100 white_seconds=6
-x_session_open_test pulseaudio pactl parecord python3 xwininfo
+x_session_open_test --window-manager pulseaudio pactl parecord python3 xwininfo
 [ -f /usr/share/sounds/freedesktop/stereo/alarm-clock-elapsed.oga ] || {
     echo "FAIL: the freedesktop sound theme is not installed (sound-theme-freedesktop)"
     exit 1
@@ -125,6 +126,19 @@ client=$(pactl list clients | grep -c 'application.name = "Tavrolo"' || true)
 [ "$client" = 1 ] || fail "the sound server knows $client clients named Tavrolo, not 1"
 warned=$(grep -c 'sound' "$x_session_dir/program.log" || true)
 [ "$warned" = 0 ] || fail "with a sound server the clock warned: $(x_session_program_log)"
+# End, then the window closed: the sounds let go as the program ends, with
+# status 0, which under the sanitizers also means that nothing leaked.
+click_at "${start_button[@]}"
+wmctrl -i -c "$x_session_window"
+program_ended() { ! x_session_program_alive; }
+if x_session_wait_for 20 program_ended; then
+    status=0
+    wait "$x_session_program_pid" || status=$?
+    x_session_program_pid=""
+    [ "$status" = 0 ] || fail "closed after a game with --sound, the program ended with status $status"
+else
+    fail "the program still runs 20 s after its window was closed"
+fi
 x_session_stop_program
 
 # Without --sound, flags falling at once for both players play nothing.
