@@ -30,6 +30,7 @@ namespace {
 // for; it answers within milliseconds.
 constexpr std::chrono::milliseconds kFrameAnswerTime{1000};
 constexpr std::chrono::milliseconds kFramePoll{5};
+constexpr std::chrono::milliseconds kFrameAskAgain{100};
 
 // xcb's replies are the caller's to free.
 struct FreeReply {
@@ -86,11 +87,18 @@ QMargins AskWindowManager(xcb_connection_t* x, xcb_window_t window) {
     static_assert(sizeof(ask) == 32);
     char wire[sizeof(ask)];
     std::memcpy(wire, &ask, sizeof(ask));
-    xcb_send_event(x, 0, root,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT, wire);
-    xcb_flush(x);
-    const auto deadline = std::chrono::steady_clock::now() + kFrameAnswerTime;
-    while (std::chrono::steady_clock::now() < deadline) {
+    const auto start = std::chrono::steady_clock::now();
+    auto asked = start - kFrameAskAgain;
+    for (auto now = start; now - start < kFrameAnswerTime; now = std::chrono::steady_clock::now()) {
+        // A window manager still starting, as at the desktop's login, may
+        // pass over the question: it is asked again.
+        if (now - asked >= kFrameAskAgain) {
+            xcb_send_event(
+                x, 0, root,
+                XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT, wire);
+            xcb_flush(x);
+            asked = now;
+        }
         const std::vector<std::uint32_t> told = Cardinals(x, window, extents, XCB_ATOM_CARDINAL, 4);
         if (told.size() == 4) {
             return QMargins(static_cast<int>(told[0]), static_cast<int>(told[2]),
