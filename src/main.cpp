@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QImageReader>
 #include <QPixmap>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 #include <QVariantMap>
@@ -18,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "clock/time_control_reading.h"
@@ -26,12 +29,17 @@
 #include "desktop/close_question.h"
 #include "desktop/command_line.h"
 #include "desktop/display.h"
+#include "desktop/event_sounds.h"
 #include "desktop/handed_time_control.h"
+#include "desktop/screen_room.h"
 #include "desktop/session_presence.h"
+#include "desktop/window_scale.h"
+#include "toolkit/pixels.h"
 #include "toolkit/qt/guard.h"
 #include "toolkit/qt/to_qstring.h"
 #include "toolkit/qt/window_backing.h"
 #include "toolkit/time_of_day.h"
+#include "window/ctimers_controls.h"
 #include "window/texts.h"
 
 namespace {
@@ -85,6 +93,34 @@ tavrolo::clock::TimeControlReading ReadTimeControl(const desktop::TimeControlOpt
     return tavrolo::clock::ReadTimeControl(options.timeControl, options.delay);
 }
 
+// Where and how large the window opens as designed, in pixels.
+QRect DesignClientArea() {
+    const tavrolo::toolkit::PixelPlace place =
+        tavrolo::toolkit::ClientAreaPixels(tavrolo::window::CreateFromDesign()->CTimers);
+    return QRect(place.left, place.top, place.width, place.height);
+}
+
+// The scale Qt draws the window at, where --scale asks for one, and for
+// --scale fit the place of the window's client area at that scale.
+struct AskedScale {
+    std::optional<double> factor;
+    std::optional<QPoint> clientTopLeft;
+};
+
+AskedScale ScaleOf(const std::optional<desktop::WindowScale>& scale,
+                   const std::vector<std::string>& arguments) {
+    if (!scale) {
+        return {};
+    }
+    if (scale->kind == desktop::WindowScale::Kind::Factor) {
+        return {scale->factor, std::nullopt};
+    }
+    const QRect design = DesignClientArea();
+    const desktop::FitPlacement fit =
+        desktop::FitToScreen(arguments, TAVROLO_COMMAND, design.size(), design.topLeft());
+    return {fit.factor, fit.clientTopLeft};
+}
+
 std::string EnvironmentVariable(const char* name) {
     const char* value = std::getenv(name);
     return value == nullptr ? std::string() : std::string(value);
@@ -102,6 +138,11 @@ int main(int argc, char* argv[]) {
             desktop::AnswerHelpOrVersion(arguments, identity)) {
         return Report(*answer);
     }
+    const auto read = desktop::ReadOwnSettings(arguments, identity);
+    if (const auto* refusal = std::get_if<desktop::CommandLineAnswer>(&read)) {
+        return Report(*refusal);
+    }
+    const desktop::OwnSettings& settings = *std::get_if<desktop::OwnSettings>(&read);
     tavrolo::toolkit::qt::NameProgramInFaultReports(TAVROLO_COMMAND);
     desktop::QtCommandLine commandLine(arguments, TAVROLO_COMMAND);
     if (const std::optional<std::string> missing =
@@ -111,9 +152,15 @@ int main(int argc, char* argv[]) {
     }
     // Before Qt's X11 platform takes the start-up id out of the environment.
     const QVariantMap activation = desktop::ActivationPlatformData(EnvironmentVariable);
+    const AskedScale scale = ScaleOf(settings.scale, arguments);
+    std::optional<desktop::ScaledQt> scaled;
+    if (scale.factor) {
+        scaled.emplace(*scale.factor);
+    }
     std::optional<desktop::DisplayFailureExit> displayFailure(std::in_place, TAVROLO_COMMAND);
     QApplication app(commandLine.Count(), commandLine.Values());
     displayFailure.reset();
+    scaled.reset();
     // Qt has taken its options; anything else is refused before the window
     // is made or a running clock is called to the front.
     if (const std::optional<desktop::CommandLineAnswer> refusal =
@@ -160,7 +207,19 @@ int main(int argc, char* argv[]) {
     if (timeControlOptions.Given()) {
         form.TakeTimeControl(timeControl.control);
     }
+    std::optional<desktop::EventSounds> sounds;
+    if (settings.sound) {
+        sounds.emplace(desktop::SoundSource{TAVROLO_COMMAND, std::string(texts::kProductName),
+                                            TAVROLO_APP_ID});
+        form.OnFlagFall([&sounds](tavrolo::window::Player) { sounds->FlagFell(); });
+        form.OnLowTime(
+            [&sounds](tavrolo::window::Player, int secondsLeft) { sounds->LowTime(secondsLeft); });
+    }
     tavrolo::toolkit::qt::WindowBacking backing(form.Controls().CTimers);
+    if (scale.clientTopLeft) {
+        QWidget& top = backing.TopLevel();
+        top.setGeometry(QRect(*scale.clientTopLeft, top.size()));
+    }
     // The window initialises before it shows and before the timer first fires.
     form.Initialize();
     QApplication::setWindowIcon(IconOf(iconImages.get()));

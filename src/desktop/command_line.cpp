@@ -35,6 +35,14 @@ struct OwnOptions {
         "At each turn the clock of the player on move stands SECONDS seconds before "
         "it counts down (a simple delay); a delay not used is not kept.",
         "SECONDS"};
+    QCommandLineOption scale{"scale",
+                             "Draws the window FACTOR times as large, as on a screen of that many"
+                             " pixels to one, from 1 to 8 (1.5, 2); with 'fit', as large as the"
+                             " screen's free area holds it.",
+                             "FACTOR|fit"};
+    QCommandLineOption sound{"sound",
+                             "Plays the desktop's event sounds when a flag falls and as a"
+                             " player's time runs low."};
     QCommandLineParser parser;
 
     explicit OwnOptions(const ProgramIdentity& identity) {
@@ -51,6 +59,8 @@ struct OwnOptions {
         parser.addOption(version);
         parser.addOption(timeControl);
         parser.addOption(delay);
+        parser.addOption(scale);
+        parser.addOption(sound);
     }
 
     std::optional<std::string> ValueOf(const QCommandLineOption& option) const {
@@ -109,6 +119,32 @@ std::optional<CommandLineAnswer> AnswerHelpOrVersion(const std::vector<std::stri
             0, ToLocal(FromLocal(identity.command) + ' ' + FromLocal(identity.version) + '\n'), {}};
     }
     return std::nullopt;
+}
+
+std::variant<OwnSettings, CommandLineAnswer> ReadOwnSettings(
+    const std::vector<std::string>& arguments, const ProgramIdentity& identity) {
+    if (arguments.empty()) {
+        return OwnSettings{};
+    }
+    OwnOptions own(identity);
+    // As for --help: the parser reads on past Qt's options. A value missing
+    // altogether is refused with the rest, once Qt has taken its own.
+    static_cast<void>(own.parser.parse(ToList(arguments)));
+    OwnSettings settings;
+    settings.sound = own.parser.isSet(own.sound);
+    if (own.parser.isSet(own.scale)) {
+        const QString value = own.parser.value(own.scale);
+        settings.scale = ReadScale(ToLocal(value));
+        if (!settings.scale) {
+            // With no value at all the parser gives an empty one.
+            return Refusal(identity, "--scale takes a factor from " +
+                                         QString::number(kSmallestScale) + " to " +
+                                         QString::number(kLargestScale) +
+                                         ", such as 1.5 or 2, or 'fit'" +
+                                         (value.isEmpty() ? "." : "; not '" + value + "'."));
+        }
+    }
+    return settings;
 }
 
 QtCommandLine::QtCommandLine(const std::vector<std::string>& arguments, std::string_view command) {

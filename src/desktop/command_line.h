@@ -6,7 +6,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
+
+#include "desktop/window_scale.h"
 
 namespace tavrolo::desktop {
 
@@ -50,6 +53,20 @@ CommandLineAnswer RefuseValue(const ProgramIdentity& identity, std::string_view 
 // display is. Empty for any other command line.
 std::optional<CommandLineAnswer> AnswerHelpOrVersion(const std::vector<std::string>& arguments,
                                                      const ProgramIdentity& identity);
+
+// What the program's own options ask of it.
+struct OwnSettings {
+    // --scale: how large the window is drawn; empty as designed.
+    std::optional<WindowScale> scale;
+    // --sound: the desktop's event sounds at a flag and as time runs low.
+    bool sound = false;
+};
+
+// The program's own options read, before any application object exists;
+// a value they do not take is refused. Qt's options, and options unknown to
+// both, are left to QApplication and RefuseWhatQtLeft.
+std::variant<OwnSettings, CommandLineAnswer> ReadOwnSettings(
+    const std::vector<std::string>& arguments, const ProgramIdentity& identity);
 
 // The command line as QApplication gets it, which takes Qt's own options off
 // it in place: whatever Qt leaves is not the program's to take. An option

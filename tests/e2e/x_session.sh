@@ -67,6 +67,9 @@ x_session_started_pid=""
 x_session_spawned_pid=""
 # The leaders of the process groups the session started, oldest first.
 x_session_groups=()
+# The size of the X server's screen, which a test may set before it opens
+# the session.
+x_session_screen=1280x1024
 
 # Runs the calling script anew, with ARGS, on a session bus of its own;
 # returns at once where it already runs on one. Call it before the script
@@ -102,7 +105,7 @@ x_session_have_own_bus() {
 x_session_open_server() {
     x_session_dir=$(mktemp -d)
     # Xvfb picks a free display itself and tells its number.
-    x_session_start_announcing Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -dpi 96 \
+    x_session_start_announcing Xvfb -displayfd 3 -noreset -screen 0 "${x_session_screen}x24" -dpi 96 \
         -nolisten tcp || return 1
     x_session_server_pid=$x_session_started_pid
     export DISPLAY=":$x_session_announced"

@@ -10,6 +10,7 @@
 #include <QTest>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "desktop/command_line.h"
@@ -65,6 +66,57 @@ private slots:
         }
     }
 
+    // The program's own options, read before Qt among Qt's; a value
+    // --scale does not take is refused there and then.
+    void ownSettingsAreReadAmongQtsOptions_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("scale");  // "": as designed; "refused"
+        QTest::addColumn<bool>("sound");
+        QTest::newRow("none") << QStringList{"clock"} << "" << false;
+        QTest::newRow("not even the program's name") << QStringList{} << "" << false;
+        QTest::newRow("a factor") << QStringList{"clock", "--scale", "2"} << "2" << false;
+        QTest::newRow("after '='") << QStringList{"clock", "--scale=1.5"} << "1.5" << false;
+        QTest::newRow("one dash, among Qt's options")
+            << QStringList{"clock", "-platform", "xcb", "-scale", "fit", "-reverse"} << "fit"
+            << false;
+        QTest::newRow("the last one given")
+            << QStringList{"clock", "--scale", "2", "--scale", "3"} << "3" << false;
+        QTest::newRow("sound") << QStringList{"clock", "--sound"} << "" << true;
+        QTest::newRow("both") << QStringList{"clock", "--sound", "--scale=fit"} << "fit" << true;
+        QTest::newRow("after '--', arguments")
+            << QStringList{"clock", "--", "--sound", "--scale", "2"} << "" << false;
+        QTest::newRow("too small a factor")
+            << QStringList{"clock", "--scale", "0.5"} << "refused" << false;
+        QTest::newRow("no factor") << QStringList{"clock", "--scale=big"} << "refused" << false;
+    }
+    void ownSettingsAreReadAmongQtsOptions() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, scale);
+        QFETCH(bool, sound);
+        const auto read = ReadOwnSettings(ToStrings(arguments), kIdentity);
+        if (scale == "refused") {
+            const auto* refusal = std::get_if<CommandLineAnswer>(&read);
+            QVERIFY(refusal != nullptr);
+            QCOMPARE(refusal->exitStatus, kUsageError);
+            QCOMPARE(
+                QString::fromStdString(refusal->err),
+                "clock: --scale takes a factor from 1 to 8, such as 1.5 or 2, or 'fit'; not '" +
+                    arguments.last().section('=', -1) +
+                    "'.\nTry 'clock --help' for more information.\n");
+            return;
+        }
+        const auto* settings = std::get_if<OwnSettings>(&read);
+        QVERIFY(settings != nullptr);
+        QCOMPARE(settings->sound, sound);
+        QCOMPARE(settings->scale.has_value(), !scale.isEmpty());
+        if (scale == "fit") {
+            QCOMPARE(settings->scale->kind, WindowScale::Kind::FitScreen);
+        } else if (!scale.isEmpty()) {
+            QCOMPARE(settings->scale->kind, WindowScale::Kind::Factor);
+            QCOMPARE(settings->scale->factor, scale.toDouble());
+        }
+    }
+
     void qtGetsItsOptionsInTheFormItReads_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("forQt");
@@ -111,6 +163,8 @@ private slots:
             << QStringList{"clock", "--", "-reverse"}
             << "Unexpected argument '-reverse'; the program takes options only.";
         QTest::newRow("a lone '--'") << QStringList{"clock", "--"} << "";
+        QTest::newRow("the program's own options")
+            << QStringList{"clock", "--scale=2", "-scale", "fit", "--sound"} << "";
     }
     void whatQtLeavesIsRefused() {
         QFETCH(QStringList, arguments);

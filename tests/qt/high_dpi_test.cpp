@@ -38,7 +38,9 @@ private slots:
     void windowIsScaledInDevicePixels() {
         const qreal factor = Factor();
         const QPixmap window = w().Top().grab();
-        QCOMPARE(window.devicePixelRatio(), factor);
+        // Qt keeps a paint device's ratio in 1/65536ths.
+        QVERIFY2(std::abs(window.devicePixelRatio() - factor) <= 1.0 / 65536,
+                 QByteArray::number(window.devicePixelRatio(), 'g', 12).constData());
         QCOMPARE(window.size(), QSize(static_cast<int>(std::lround(633 * factor)),
                                       static_cast<int>(std::lround(513 * factor))));
         QCOMPARE(w().Top().size(), QSize(633, 513));

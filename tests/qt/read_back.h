@@ -13,6 +13,7 @@
 #include <QWidget>
 
 #include "shown_window.h"
+#include "toolkit/qt/design_palette.h"
 
 namespace tavrolo::qt_testing {
 
@@ -25,7 +26,7 @@ inline constexpr QRgb kLightGrey = qRgb(0xC0, 0xC0, 0xC0);
 // Lines and shape outlines without a colour of their own, as on White's
 // dial, take the desktop's window text colour.
 inline QRgb DefaultGraphicsColor() {
-    return QGuiApplication::palette().color(QPalette::Text).rgb();
+    return toolkit::qt::DesignPalette().color(QPalette::Text).rgb();
 }
 
 // Runs what the model's writes have scheduled: posted updates, paints.

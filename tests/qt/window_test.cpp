@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "shown_window.h"
+#include "toolkit/qt/design_palette.h"
 
 namespace tavrolo {
 namespace {
@@ -66,7 +67,7 @@ private slots:
     }
 
     void controlsShowTheirDesignColors() {
-        const QRgb base = QGuiApplication::palette().color(QPalette::Base).rgb();
+        const QRgb base = toolkit::qt::DesignPalette().color(QPalette::Base).rgb();
         const QRgb white = qRgb(255, 255, 255);
         const QRgb black = qRgb(0, 0, 0);
         const QRgb lightGrey = qRgb(0xC0, 0xC0, 0xC0);

@@ -4,7 +4,6 @@
 
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +14,7 @@
 #include "toolkit/controls.h"
 #include "toolkit/picture_box.h"
 #include "toolkit/qt/accessible.h"
+#include "toolkit/qt/design_palette.h"
 #include "toolkit/qt/focus_ring.h"
 #include "toolkit/qt/guard.h"
 #include "toolkit/qt/look.h"
@@ -64,7 +64,7 @@ void SetGeometry(QWidget& widget, const QRect& place) {
 // widget keeps the desktop's disabled look.
 void SetRoleColor(QWidget& widget, QPalette::ColorRole role, Color color) {
     QPalette palette = widget.palette();
-    const QColor shown = ToQColor(color, QGuiApplication::palette());
+    const QColor shown = ToQColor(color, DesignPalette());
     if (palette.color(QPalette::Active, role) == shown &&
         palette.color(QPalette::Inactive, role) == shown) {
         return;

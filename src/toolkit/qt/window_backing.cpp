@@ -10,6 +10,7 @@
 
 #include "toolkit/qt/accessible.h"
 #include "toolkit/qt/control_widgets.h"
+#include "toolkit/qt/design_palette.h"
 #include "toolkit/qt/guard.h"
 #include "toolkit/qt/look.h"
 #include "toolkit/qt/to_qstring.h"
@@ -51,6 +52,9 @@ WindowBacking::WindowBacking(Window& window) : window_(window), top_(std::make_u
     top_->setObjectName(ToQString(window_.QualifiedName()));
     top_->setWindowFlags(kFixedWindow);
     top_->setAutoFillBackground(true);
+    // The window and, through it, every control keep the design's colours
+    // on any desktop theme.
+    top_->setPalette(DesignPalette());
     for (Property property : {Property::Font, Property::Place, Property::Caption,
                               Property::BackColor, Property::ToolTip, Property::AccessibleName}) {
         ApplyWindow(property);
@@ -100,8 +104,7 @@ void WindowBacking::ApplyWindow(Property property) {
             break;
         case Property::BackColor: {
             QPalette palette = top_->palette();
-            palette.setColor(QPalette::Window,
-                             ToQColor(window_.BackColor(), QGuiApplication::palette()));
+            palette.setColor(QPalette::Window, ToQColor(window_.BackColor(), DesignPalette()));
             top_->setPalette(palette);
             break;
         }
