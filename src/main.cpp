@@ -3,14 +3,9 @@
 // Answers the command line, then opens the clock's window in its design
 // state and runs it until the window is closed.
 #include <QApplication>
-#include <QDirIterator>
-#include <QIcon>
 #include <QImage>
-#include <QImageReader>
-#include <QPixmap>
 #include <QPoint>
 #include <QRect>
-#include <QSize>
 #include <QString>
 #include <QVariantMap>
 #include <cstdio>
@@ -33,6 +28,7 @@
 #include "desktop/handed_time_control.h"
 #include "desktop/screen_room.h"
 #include "desktop/session_presence.h"
+#include "desktop/window_icon.h"
 #include "desktop/window_scale.h"
 #include "toolkit/pixels.h"
 #include "toolkit/qt/guard.h"
@@ -46,35 +42,6 @@ namespace {
 
 namespace desktop = tavrolo::desktop;
 using tavrolo::toolkit::qt::ToQString;
-
-// Qt on X11 hands the window manager the window icon's sizes up to this
-// many pixels and drops the rest.
-constexpr int kLargestWindowIcon = 128;
-
-// The icon's images as rendered for each size from the drawing the desktop
-// shows for the program (data/tavrolo.svg), decoded; a size the window
-// system never receives is left out. Reading an image's size reads its
-// header alone.
-std::vector<QImage> DecodeIconImages() {
-    std::vector<QImage> images;
-    QDirIterator it(QStringLiteral(":/icon"), QDir::Files, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        QImageReader reader(it.next());
-        const QSize size = reader.size();
-        if (size.width() <= kLargestWindowIcon && size.height() <= kLargestWindowIcon) {
-            images.push_back(reader.read());
-        }
-    }
-    return images;
-}
-
-QIcon IconOf(const std::vector<QImage>& images) {
-    QIcon icon;
-    for (const QImage& image : images) {
-        icon.addPixmap(QPixmap::fromImage(image));
-    }
-    return icon;
-}
 
 // Writes the program's answer to its command line and gives the status to
 // end with; a help or version that could not be written is a failure.
@@ -126,6 +93,87 @@ std::string EnvironmentVariable(const char* name) {
     return value == nullptr ? std::string() : std::string(value);
 }
 
+// A second start on a desktop where a clock runs: that clock has come to the
+// front; it is handed the time control this start was given, if any, and
+// says whether its game kept its own.
+int HandOver(const desktop::TimeControlOptions& timeControlOptions) {
+    if (timeControlOptions.Given()) {
+        const std::string report = desktop::HandedTimeControlReport(
+            TAVROLO_COMMAND,
+            desktop::HandTimeControl(QStringLiteral(TAVROLO_APP_ID), timeControlOptions));
+        std::fputs(report.c_str(), stderr);
+    }
+    return 0;
+}
+
+// What the start-up has settled before the clock's window is built.
+struct Start {
+    const desktop::OwnSettings& settings;
+    const AskedScale& scale;
+    const desktop::TimeControlOptions& timeControlOptions;
+    const tavrolo::clock::TimeControlReading& timeControl;
+    desktop::SessionPresence& presence;
+    desktop::TimeControlInbox& timeControlInbox;
+};
+
+// Builds the clock's window in its design state, with the time control and
+// the settings it was started with, shows it and runs it until it is closed.
+int RunTheClock(const Start& start) {
+    namespace texts = tavrolo::window::texts;
+    QApplication::setApplicationName(ToQString(texts::kProductName));
+    QApplication::setApplicationVersion(ToQString(texts::kVersion));
+    QApplication::setDesktopFileName(QStringLiteral(TAVROLO_APP_ID));
+    // The window takes its icon when it is first shown. Decoding the images
+    // on a thread of their own while the window is built keeps them off the
+    // way to the first frame.
+    std::future<std::vector<QImage>> iconImages =
+        std::async(std::launch::async, desktop::DecodeWindowIconImages);
+
+    std::optional<tavrolo::toolkit::MonotonicTimeOfDay> time;
+    try {
+        time.emplace();
+    } catch (const std::exception& fault) {
+        // A clock that cannot read the time of day says so and times nobody.
+        std::fprintf(stderr, "%s: %s\n", TAVROLO_COMMAND, fault.what());
+        return 1;
+    }
+    tavrolo::CTimers form(*time);
+    if (start.timeControlOptions.Given()) {
+        form.TakeTimeControl(start.timeControl.control);
+    }
+    std::optional<desktop::EventSounds> sounds;
+    if (start.settings.sound) {
+        sounds.emplace(desktop::SoundSource{TAVROLO_COMMAND, std::string(texts::kProductName),
+                                            TAVROLO_APP_ID});
+        form.OnFlagFall([&sounds](tavrolo::window::Player) { sounds->FlagFell(); });
+        form.OnLowTime(
+            [&sounds](tavrolo::window::Player, int secondsLeft) { sounds->LowTime(secondsLeft); });
+    }
+    tavrolo::toolkit::qt::WindowBacking backing(form.Controls().CTimers);
+    if (start.scale.clientTopLeft) {
+        QWidget& top = backing.TopLevel();
+        top.setGeometry(QRect(*start.scale.clientTopLeft, top.size()));
+    }
+    // The window initialises before it shows and before the timer first fires.
+    form.Initialize();
+    QApplication::setWindowIcon(desktop::WindowIconOf(iconImages.get()));
+    backing.Show();
+    start.presence.OnActivate([&backing] { backing.BringToFront(); });
+    // A game on is not closed by a slip of the hand.
+    const desktop::CloseQuestion closeQuestion(backing.TopLevel(),
+                                               [&form] { return form.GameOn(); });
+    start.timeControlInbox.OnTake([&form](const desktop::TimeControlOptions& options) {
+        bool taken = false;
+        tavrolo::toolkit::qt::Guarded(
+            form.Controls().CTimers, "time control of a later start", [&] {
+                const tavrolo::clock::TimeControlReading reading = ReadTimeControl(options);
+                taken = reading.fault.empty() && form.TakeTimeControl(reading.control);
+            });
+        return taken;
+    });
+    return QApplication::exec();
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
@@ -150,7 +198,8 @@ int main(int argc, char* argv[]) {
         desktop::ReportNoDisplay(TAVROLO_COMMAND, *missing);
         return desktop::kNoDisplay;
     }
-    // Before Qt's X11 platform takes the start-up id out of the environment.
+    // Before Qt's X11 platform takes the start-up id out of the environment,
+    // which the probe of --scale fit would do too.
     const QVariantMap activation = desktop::ActivationPlatformData(EnvironmentVariable);
     const AskedScale scale = ScaleOf(settings.scale, arguments);
     std::optional<desktop::ScaledQt> scaled;
@@ -172,70 +221,14 @@ int main(int argc, char* argv[]) {
     if (!timeControl.fault.empty()) {
         return Report(desktop::RefuseValue(identity, timeControl.fault));
     }
-    // One clock on one desktop: a second start brings the first one's
-    // window to the front, hands it the time control it was given, and
-    // ends.
+    // One clock on one desktop. The inbox for a later start's time control
+    // serves before the name is claimed, so that whoever finds the name
+    // finds the inbox too.
     desktop::TimeControlInbox timeControlInbox(QStringLiteral(TAVROLO_APP_ID));
     desktop::SessionPresence presence(QStringLiteral(TAVROLO_APP_ID), activation);
     if (presence.Found() == desktop::SessionPresence::Start::Handed) {
-        if (timeControlOptions.Given()) {
-            std::fputs(desktop::HandedTimeControlReport(
-                           TAVROLO_COMMAND, desktop::HandTimeControl(QStringLiteral(TAVROLO_APP_ID),
-                                                                     timeControlOptions))
-                           .c_str(),
-                       stderr);
-        }
-        return 0;
+        return HandOver(timeControlOptions);
     }
-    QApplication::setApplicationName(ToQString(texts::kProductName));
-    QApplication::setApplicationVersion(ToQString(texts::kVersion));
-    QApplication::setDesktopFileName(QStringLiteral(TAVROLO_APP_ID));
-    // The window takes its icon when it is first shown. Decoding the images
-    // on a thread of their own while the window is built keeps them off the
-    // way to the first frame.
-    std::future<std::vector<QImage>> iconImages = std::async(std::launch::async, DecodeIconImages);
-
-    std::optional<tavrolo::toolkit::MonotonicTimeOfDay> time;
-    try {
-        time.emplace();
-    } catch (const std::exception& fault) {
-        // A clock that cannot read the time of day says so and times nobody.
-        std::fprintf(stderr, "%s: %s\n", TAVROLO_COMMAND, fault.what());
-        return 1;
-    }
-    tavrolo::CTimers form(*time);
-    if (timeControlOptions.Given()) {
-        form.TakeTimeControl(timeControl.control);
-    }
-    std::optional<desktop::EventSounds> sounds;
-    if (settings.sound) {
-        sounds.emplace(desktop::SoundSource{TAVROLO_COMMAND, std::string(texts::kProductName),
-                                            TAVROLO_APP_ID});
-        form.OnFlagFall([&sounds](tavrolo::window::Player) { sounds->FlagFell(); });
-        form.OnLowTime(
-            [&sounds](tavrolo::window::Player, int secondsLeft) { sounds->LowTime(secondsLeft); });
-    }
-    tavrolo::toolkit::qt::WindowBacking backing(form.Controls().CTimers);
-    if (scale.clientTopLeft) {
-        QWidget& top = backing.TopLevel();
-        top.setGeometry(QRect(*scale.clientTopLeft, top.size()));
-    }
-    // The window initialises before it shows and before the timer first fires.
-    form.Initialize();
-    QApplication::setWindowIcon(IconOf(iconImages.get()));
-    backing.Show();
-    presence.OnActivate([&backing] { backing.BringToFront(); });
-    // A game on is not closed by a slip of the hand.
-    const desktop::CloseQuestion closeQuestion(backing.TopLevel(),
-                                               [&form] { return form.GameOn(); });
-    timeControlInbox.OnTake([&form](const desktop::TimeControlOptions& options) {
-        bool taken = false;
-        tavrolo::toolkit::qt::Guarded(
-            form.Controls().CTimers, "time control of a later start", [&] {
-                const tavrolo::clock::TimeControlReading reading = ReadTimeControl(options);
-                taken = reading.fault.empty() && form.TakeTimeControl(reading.control);
-            });
-        return taken;
-    });
-    return QApplication::exec();
+    return RunTheClock(
+        {settings, scale, timeControlOptions, timeControl, presence, timeControlInbox});
 }
