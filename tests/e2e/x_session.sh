@@ -227,10 +227,12 @@ x_session_stop_program() {
 # session's: x_session_close ends it.
 x_session_track() { x_session_groups+=("$1"); }
 
-# Whether any process of the group LEADER is still running; a zombie is not.
-x_session_group_running() {
-    ps -e -o pgid=,stat= | awk -v group="$1" '$1 == group && $2 !~ /^Z/ { found = 1 } END { exit !found }'
-}
+# Whether any process of the group LEADER is still there. kill takes the
+# numbers of the PID namespace the test runs in, whichever /proc it sees
+# (own_pid_namespace.sh). A zombie counts until it is reaped, which is at
+# once: this shell reaps its children, and an orphan goes to the
+# namespace's first process, the test's shell (outside one, to init).
+x_session_group_running() { kill -0 -- "-$1" 2>/dev/null; }
 
 # Ends the process group of LEADER: asks it to end, gives it 5 seconds, then
 # kills what is left. Reaps the leader where it is this shell's child.
