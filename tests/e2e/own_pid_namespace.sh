@@ -15,7 +15,11 @@
 # partly masked), the command runs in the namespace all the same, with the
 # /proc it was given, and its processes still end with it.
 # TAVROLO_PID_NAMESPACE_PROC=given runs it that way on purpose (for
-# own_pid_namespace_test.sh).
+# own_pid_namespace_test.sh). Where no PID namespace can be made at all (a
+# user other than root inside a chroot, as a build daemon's build runs,
+# may make no user namespace), the command runs as it is: its own traps
+# end what it started, and only a kill outright could leave something,
+# which tavrolo_e2e_leaves_no_process would tell.
 #
 # Usage: own_pid_namespace.sh COMMAND [ARGS]
 set -euo pipefail
@@ -38,4 +42,9 @@ if [ "${TAVROLO_PID_NAMESPACE_PROC:-own}" = own ]; then
     echo "own_pid_namespace.sh: the namespace cannot mount a /proc of its own" \
         "(${reason:-no reason given}); the test runs in it with the /proc it was given" >&2
 fi
-exec unshare "${namespace[@]}" -- "$@"
+if reason=$(unshare "${namespace[@]}" true 2>&1); then
+    exec unshare "${namespace[@]}" -- "$@"
+fi
+echo "own_pid_namespace.sh: no PID namespace can be made here (${reason:-no reason given});" \
+    "the test runs without one" >&2
+exec "$@"

@@ -6,12 +6,19 @@
 # namespace's first process, and every process it started, a daemon that
 # left for a session of its own included, is gone once the command has
 # ended by itself and once the wrapper has been killed outright, as a ctest
-# timeout kills it.
+# timeout kills it. Where no PID namespace can be made at all, the test is
+# skipped (tests/e2e/skip.sh).
 #
 # Usage: own_pid_namespace_test.sh
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=skip.sh
+source "$here/skip.sh"
+namespace=(--pid --fork)
+[ "$(id -u)" -eq 0 ] || namespace=(--user --map-root-user "${namespace[@]}")
+unshare "${namespace[@]}" true 2>/dev/null ||
+    skip_test "no PID namespace can be made here: $(unshare "${namespace[@]}" true 2>&1)"
 work=$(mktemp -d)
 marks=pid-namespace-test-$$
 # What a failed case left running goes when the test ends.
