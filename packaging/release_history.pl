@@ -10,7 +10,8 @@
 # dpkg-parsechangelog runs; what it would only warn about, in any entry,
 # stops here. On top of that:
 #   - the file is UTF-8 without a byte-order mark, with LF line ends and
-#     no other control character (a tab included), which XML cannot carry;
+#     no other control character (a tab included): the metainfo's XML can
+#     carry few of them, and none belongs in a release's text;
 #   - every entry is for this package, and its version is newer
 #     (dpkg --compare-versions) and its date no earlier than the entry's
 #     below it; a native package's versions have no Debian revision;
@@ -72,8 +73,8 @@ for my $index (0 .. $#lines) {
     if (!utf8::decode($copy)) {
         fault($number, 'the line is not UTF-8 (a byte of another encoding, such as Latin-1?)');
     } elsif ($copy =~ /([\x00-\x08\x09\x0B\x0C\x0E-\x1F\x7F\x{80}-\x{9F}])/) {
-        # CR is told above; the rest would reach the metainfo, which as
-        # XML cannot hold them.
+        # CR is told above; the rest would reach the metainfo, whose XML
+        # cannot hold most of them.
         my $what = $1 eq "\t" ? ' (a tab; indent with spaces)' : '';
         fault($number, sprintf('the line holds the control character U+%04X%s', ord $1, $what));
     }
@@ -175,7 +176,7 @@ for my $index (0 .. $#entries) {
     my $version = $entry->get_version();
     fault($heading, sprintf("version %s has a Debian revision (-%s), which a native package's "
         . 'versions have none of; give it as %s', $version->as_string(), $version->revision(),
-        $version->version()))
+        $version->as_string(omit_revision => 1)))
         if $native && !$version->is_native();
     my @distributions = $entry->get_distributions();
     fault($heading, "the entry is for more than one distribution ('@distributions'); "
@@ -204,8 +205,8 @@ for my $index (0 .. $#entries) {
     fault($heading + 1 + $blank_after_heading + $first_change,
         "the entry's first change line must begin with '  * ' (or name its author, '  [ Name ]')")
         unless $changes[$first_change] =~ /^  (?:\* |\[ )/;
-    for my $index (grep { $changes[$_] =~ /^\s*\*\s*$/ } 0 .. $#changes) {
-        fault($heading + 1 + $blank_after_heading + $index, "the change item '*' says nothing");
+    for my $empty (grep { $changes[$_] =~ /^\s*\*\s*$/ } 0 .. $#changes) {
+        fault($heading + 1 + $blank_after_heading + $empty, "the change item '*' says nothing");
     }
     my $maintainer = $entry->get_maintainer();
     fault($trailer, "'$maintainer' has no address as <name\@domain>")
