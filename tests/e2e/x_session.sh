@@ -148,11 +148,11 @@ x_session_start_announcing() {
 # Starts openbox on the session's display and waits until it has finished
 # starting, so that it manages the windows mapped from then on and wmctrl
 # can ask it to act on them. openbox answers wmctrl as soon as it has taken
-# the screen, well before it listens for windows; a window mapped during
-# the last step of its start (while it takes over the windows already there)
-# it leaves unmanaged, and so unmapped, until some other event reaches it,
-# which in a test may be never. The command it runs once started
-# (--startup) says so. Its settings and state stay in the session's folder.
+# the screen, before it has finished starting; a window mapped during its
+# last step (taking over the windows already there) waits in its queue,
+# unmanaged and so unmapped, until some other event wakes it, which in a
+# test may be never. The command it runs once started (--startup) says
+# so. Its settings and state stay in the session's folder.
 x_session_open_window_manager() {
     # The command finds the line to announce on (x_session_start_announcing)
     # in its environment, so that no path needs quoting.
