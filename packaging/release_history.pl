@@ -9,18 +9,26 @@
 # The file is read by dpkg's own changelog parser, the one
 # dpkg-parsechangelog runs; what it would only warn about, in any entry,
 # stops here. On top of that:
-#   - the file is UTF-8 without a byte-order mark, with LF line ends;
+#   - the file is UTF-8 without a byte-order mark, with LF line ends and
+#     no other control character (a tab included): the metainfo's XML can
+#     carry few of them, and none belongs in a release's text;
 #   - every entry is for this package, and its version is newer
 #     (dpkg --compare-versions) and its date no earlier than the entry's
-#     below it;
-#   - an entry's distribution is one of Debian's suite names or code names;
-#     UNRELEASED, which dch writes while an entry is being made, is not;
-#   - its changes begin with a '  * ' item (or a team member's '  [ Name ]');
+#     below it; a native package's versions have no Debian revision;
+#   - an entry is for one distribution, one of Debian's suite names or code
+#     names; UNRELEASED, which dch writes while an entry is being made, is
+#     not;
+#   - its urgency is one of Policy's: low, medium, high, emergency, critical;
+#   - its changes begin with a '  * ' item (or a team member's '  [ Name ]'),
+#     and no '*' item is empty;
 #   - its trailer has an address name@domain and a date that exists, with
-#     the day of the week that date falls on.
+#     the day of the week that date falls on, and that is not later than
+#     the moment of the check: the date becomes SOURCE_DATE_EPOCH, and the
+#     build cannot clamp its files' times to a moment still to come.
 # Each fault is reported as FILE:LINE: what is wrong, and the status is 1.
 #
-# Usage: release_history.pl CHANGELOG PACKAGE [REPORTED_NAME]
+# Usage: release_history.pl [--native] CHANGELOG PACKAGE [REPORTED_NAME]
+# --native: the source package is native (debian/source/format).
 # REPORTED_NAME (default CHANGELOG) names the file in the messages.
 
 use strict;
@@ -28,10 +36,13 @@ use warnings;
 
 use Dpkg::Changelog::Debian;
 use Dpkg::Changelog::Entry::Debian qw(match_header match_trailer);
+use POSIX qw(strftime);
 use Time::Local qw(timegm_modern);
 
+my $native = @ARGV && $ARGV[0] eq '--native';
+shift @ARGV if $native;
 my ($changelog, $package, $reported) = @ARGV;
-die "usage: $0 CHANGELOG PACKAGE [REPORTED_NAME]\n" unless defined $package;
+die "usage: $0 [--native] CHANGELOG PACKAGE [REPORTED_NAME]\n" unless defined $package;
 $reported //= $changelog;
 
 my @faults;
@@ -59,8 +70,14 @@ for my $index (0 .. $#lines) {
     fault($number, 'the line ends in CR LF; the file must have LF line ends only')
         if $line =~ /\r\n?$/ || $line =~ /\r./;
     my $copy = $line;
-    fault($number, 'the line is not UTF-8 (a byte of another encoding, such as Latin-1?)')
-        unless utf8::decode($copy);
+    if (!utf8::decode($copy)) {
+        fault($number, 'the line is not UTF-8 (a byte of another encoding, such as Latin-1?)');
+    } elsif ($copy =~ /([\x00-\x08\x09\x0B\x0C\x0E-\x1F\x7F\x{80}-\x{9F}])/) {
+        # CR is told above; the rest would reach the metainfo, whose XML
+        # cannot hold most of them.
+        my $what = $1 eq "\t" ? ' (a tab; indent with spaces)' : '';
+        fault($number, sprintf('the line holds the control character U+%04X%s', ord $1, $what));
+    }
 }
 fault(1, 'the file holds no entry') unless grep { /\S/ } @lines;
 finish();
@@ -108,6 +125,9 @@ while (<$csv>) {
 close $csv;
 my $archive_suffix = qr/(?:-security|-updates|-proposed-updates|-backports|-backports-sloppy)?/;
 
+# Policy 5.6.17; a commentary may follow the word ("high (a security fix)").
+my @urgencies = qw(low medium high emergency critical);
+
 my %months = (Jan => 0, Feb => 1, Mar => 2, Apr => 3, May => 4, Jun => 5,
               Jul => 6, Aug => 7, Sep => 8, Oct => 9, Nov => 10, Dec => 11);
 my @week_days = qw(Sun Mon Tue Wed Thu Fri Sat);
@@ -153,7 +173,23 @@ for my $index (0 .. $#entries) {
     my $source = $entry->get_source();
     fault($heading, "the entry is for the package '$source', not '$package' (package names are lower case)")
         unless $source eq $package;
-    for my $distribution ($entry->get_distributions()) {
+    my $version = $entry->get_version();
+    fault($heading, sprintf("version %s has a Debian revision (-%s), which a native package's "
+        . 'versions have none of; give it as %s', $version->as_string(), $version->revision(),
+        $version->as_string(omit_revision => 1)))
+        if $native && !$version->is_native();
+    my @distributions = $entry->get_distributions();
+    fault($heading, "the entry is for more than one distribution ('@distributions'); "
+        . 'an upload goes to one')
+        if @distributions > 1;
+    my $urgency = $entry->get_optional_fields()->{Urgency};
+    if (!defined $urgency) {
+        fault($heading, "the heading gives no urgency ('urgency=medium')");
+    } elsif (!grep { lc($urgency =~ s/\s.*//sr) eq $_ } @urgencies) {
+        fault($heading, "'urgency=$urgency' is none of Policy's urgencies ("
+            . join(', ', @urgencies) . ')');
+    }
+    for my $distribution (@distributions) {
         if ($distribution eq 'UNRELEASED') {
             fault($heading, "the entry is UNRELEASED, as dch leaves an entry being written; release it "
                 . "with 'dch --release' (or write the suite, unstable, in its place) and give it "
@@ -169,11 +205,18 @@ for my $index (0 .. $#entries) {
     fault($heading + 1 + $blank_after_heading + $first_change,
         "the entry's first change line must begin with '  * ' (or name its author, '  [ Name ]')")
         unless $changes[$first_change] =~ /^  (?:\* |\[ )/;
+    for my $empty (grep { $changes[$_] =~ /^\s*\*\s*$/ } 0 .. $#changes) {
+        fault($heading + 1 + $blank_after_heading + $empty, "the change item '*' says nothing");
+    }
     my $maintainer = $entry->get_maintainer();
     fault($trailer, "'$maintainer' has no address as <name\@domain>")
         unless $maintainer =~ /^[^<>\s][^<>]* <[^<>@\s]+@[^<>@\s]+>$/;
     my ($date) = $entry->get_part('trailer') =~ />  (.*?)\s*$/;
     $times[$index] = entry_time($date, $trailer);
+    # The real clock, not SOURCE_DATE_EPOCH, which comes from this very date.
+    fault($trailer, sprintf("the entry is dated '%s', later than the moment of this build (%s UTC); "
+        . 'date it when it is released', $date, strftime('%Y-%m-%d %H:%M:%S', gmtime)))
+        if defined $times[$index] && $times[$index] > time;
 }
 finish();
 

@@ -14,13 +14,14 @@ source scripts/apt.sh
 # Beyond debian/control's Build-Depends: the tools of dpkg-buildpackage
 # itself, the benchmarks, the fuzzers and clang-tidy, the package checks
 # (lintian, appstreamcli, desktop-file-validate, mandoc, man, hardening-check
-# from devscripts), the reproducibility check (diffoscope, the German locale,
-# the far time zone) and the licence check.
+# from devscripts), the package's own tests (autopkgtest), the
+# reproducibility check (diffoscope, the German locale, the far time zone)
+# and the licence check.
 packages=(
     build-essential dpkg-dev pkg-config file
     libbenchmark-dev
     clang-14 libclang-rt-14-dev clang-tidy-14
-    desktop-file-utils appstream lintian mandoc man-db devscripts
+    desktop-file-utils appstream lintian mandoc man-db devscripts autopkgtest
     diffoscope-minimal locales tzdata
     reuse
 )

@@ -93,8 +93,11 @@ seconds_shot "$window" "$x_session_dir/seconds-started.ppm"
 wait_for seconds_moved_on "$x_session_dir/seconds-started.ppm" ||
     fail "White's clock does not run after Start"
 
-xdotool windowminimize --sync "$window"
-[ "$(map_state "$window")" = IsUnMapped ] || fail "the minimised window is $(map_state "$window")"
+# xdotool's --sync does not wait for an unmap (it returns at once, before
+# the window manager has done anything), so the test waits for it itself.
+xdotool windowminimize "$window"
+is_unmapped() { [ "$(map_state "$window")" = IsUnMapped ]; }
+wait_for is_unmapped || fail "the minimised window is $(map_state "$window")"
 seconds_shot_before=$x_session_dir/seconds-before.ppm
 
 # The second start, on the same bus: it ends by itself, at once.

@@ -165,22 +165,23 @@ x_session_start_announcing() {
     fi
 }
 
-# Starts openbox on the session's display and waits until it has announced
-# itself, so that wmctrl can ask it to act on windows. Its settings and state
-# stay in the session's folder.
+# Starts openbox on the session's display and waits until it has finished
+# starting, so that it manages the windows mapped from then on and wmctrl
+# can ask it to act on them. openbox answers wmctrl as soon as it has taken
+# the screen, before it has finished starting; a window mapped during its
+# last step (taking over the windows already there) waits in its queue,
+# unmanaged and so unmapped, until some other event wakes it, which in a
+# test may be never. The command it runs once started (--startup) says
+# so. Its settings and state stay in the session's folder.
 x_session_open_window_manager() {
+    # The command finds the line to announce on (x_session_start_announcing)
+    # in its environment, so that no path needs quoting.
     HOME=$x_session_dir XDG_CONFIG_HOME=$x_session_dir/config XDG_CACHE_HOME=$x_session_dir/cache \
-        x_session_spawn openbox.log openbox
-    local wm_pid=$x_session_spawned_pid start=$SECONDS
-    until wmctrl -m >/dev/null 2>&1; do
-        if [ $((SECONDS - start)) -ge 20 ] || ! kill -0 "$wm_pid" 2>/dev/null; then
-            echo "openbox did not start:"
-            cat "$x_session_dir/openbox.log"
-            x_session_report_server
-            return 1
-        fi
-        sleep 0.2
-    done
+        TAVROLO_OPENBOX_READY=$x_session_dir/openbox.ready \
+        x_session_start_announcing openbox --startup "sh -c 'echo started >\"\$TAVROLO_OPENBOX_READY\"'" || {
+        x_session_report_server
+        return 1
+    }
 }
 
 # Starts COMMAND in the background in a session of its own, its output in
@@ -246,10 +247,12 @@ x_session_stop_program() {
 # session's: x_session_close ends it.
 x_session_track() { x_session_groups+=("$1"); }
 
-# Whether any process of the group LEADER is still running; a zombie is not.
-x_session_group_running() {
-    ps -e -o pgid=,stat= | awk -v group="$1" '$1 == group && $2 !~ /^Z/ { found = 1 } END { exit !found }'
-}
+# Whether any process of the group LEADER is still there. kill takes the
+# numbers of the PID namespace the test runs in, whichever /proc it sees
+# (own_pid_namespace.sh). A zombie counts until it is reaped, which is at
+# once: this shell reaps its children, and an orphan goes to the
+# namespace's first process, the test's shell (outside one, to init).
+x_session_group_running() { kill -0 -- "-$1" 2>/dev/null; }
 
 # Ends the process group of LEADER: asks it to end, gives it 5 seconds, then
 # kills what is left. Reaps the leader where it is this shell's child.

@@ -7,12 +7,15 @@
 # stop it with a message that names debian/changelog, the line at fault and
 # what is wrong; a well-formed record must give the newest entry's version as
 # it stands and one metainfo release for each entry, newest first. Last, a
-# configure of the project itself must stop on a broken changelog.
+# configure of the project itself must stop on a broken changelog, and an
+# upload by someone else than the project must leave the address users
+# write to as the project's, CONTACT.
 #
-# Usage: changelog_test.sh SOURCE_DIR
+# Usage: changelog_test.sh SOURCE_DIR CONTACT
 set -euo pipefail
 
 source_dir=$1
+contact=$2
 record=$source_dir/packaging/release_record.cmake
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -34,8 +37,11 @@ later="Wed, 23 Dec 2026 12:00:00 +0000"
 # change line 3, its trailer line 5; the entry below begins at line 7, its
 # trailer at line 11.
 
+# The package is native, as the tree's debian/source/format says, unless
+# source_format names another format.
 read_record() {
-    cmake -DTAVROLO_CHANGELOG="$changelog" -P "$record" >"$work/out" 2>&1
+    cmake -DTAVROLO_CHANGELOG="$changelog" ${source_format:+"-DTAVROLO_SOURCE_FORMAT=$source_format"} \
+        -P "$record" >"$work/out" 2>&1
 }
 failed() {
     echo "FAIL: $1"
@@ -109,6 +115,47 @@ $first"
 
 $first"
     "zone +1500|5|'+1500' is no time zone|$(entry 1.02 unstable "Wed, 23 Dec 2026 12:00:00 +1500")
+
+$first"
+    "zone +0060|5|'+0060' is no time zone|$(entry 1.02 unstable "Wed, 23 Dec 2026 12:00:00 +0060")
+
+$first"
+    "date to come, which SOURCE_DATE_EPOCH cannot be|5|later than the moment of this build|$(entry 1.02 unstable "Thu, 01 Jan 2099 12:00:00 +0000")
+
+$first"
+    "urgency outside Policy's list|1|'urgency=whenever' is none of Policy's urgencies|$(entry 1.02 unstable "$later" | sed 's/urgency=medium/urgency=whenever/')
+
+$first"
+    "heading without an urgency among its fields|1|the heading gives no urgency|$(entry 1.02 unstable "$later" | sed 's/urgency=medium/binary-only=yes/')
+
+$first"
+    "two distributions|1|is for more than one distribution ('unstable experimental')|$(entry 1.02 "unstable experimental" "$later")
+
+$first"
+    "Debian revision in this native package|1|version 1.02-1 has a Debian revision (-1)|$(entry 1.02-1 unstable "$later")
+
+$first"
+    "Debian revision in an entry below|7|version 1.01-1 has a Debian revision (-1)|$(entry 1.02 unstable "$later")
+
+$(entry 1.01-1 unstable "Tue, 22 Dec 2026 12:00:00 +0000")"
+    "empty change item|3|the change item '*' says nothing|$(entry 1.02 unstable "$later" "" "  *")
+
+$first"
+    "empty change item after a change|4|the change item '*' says nothing|$(entry 1.02 unstable "$later" "" "  * A change.
+  *  ")
+
+$first"
+    "control character in a change line|3|the line holds the control character U+0001|$(entry 1.02 unstable "$later" "" "  * Caf\001 mode.")
+
+$first"
+    "tab in a change line|4|the line holds the control character U+0009 (a tab|$(entry 1.02 unstable "$later" "" "  * A change
+\tgoing on.")
+
+$first"
+    "escape in the maintainer's name|5|the line holds the control character U+001B|$(entry 1.02 unstable "$later" "Ren\033 Tavrolo <tavrolo@example.org>")
+
+$first"
+    "C1 control (U+0085) in the heading|1|the line holds the control character U+0085|$(entry 1.02 unstable "$later" | sed 's/urgency=medium/urgency=medium\\302\\205/')
 
 $first"
     "date without the week day|5|is not a date as 'Tue, 22 Dec 2026 12:00:00 +0000'|$(entry 1.02 unstable "23 Dec 2026 12:00:00 +0000")
@@ -195,25 +242,37 @@ echo "--- well-formed changelogs"
 read_as "release candidate" "PACKAGE_VERSION=1.02~rc1 VERSION=1.02~rc1 PROJECT_VERSION=1.02" \
     "1.02~rc1 2026-12-23,1.01 2026-12-22" "$(entry 1.02~rc1 unstable "$later")
 $first"
-read_as "epoch, snapshot and revision" \
+read_as "epoch and snapshot" \
+    "PACKAGE_VERSION=1:1.02+git20261223 VERSION=1.02+git20261223 PROJECT_VERSION=1.02" \
+    "1.02+git20261223 2026-12-23,1.01 2026-12-22" "$(entry 1:1.02+git20261223 unstable "$later")
+$first"
+# Were the package not native, a version could carry a Debian revision.
+source_format="3.0 (quilt)" read_as "epoch, snapshot and revision, not native" \
     "PACKAGE_VERSION=1:1.02+git20261223-1 VERSION=1.02+git20261223 PROJECT_VERSION=1.02" \
     "1.02+git20261223 2026-12-23,1.01 2026-12-22" "$(entry 1:1.02+git20261223-1 unstable "$later")
 $first"
-read_as "hyphen in the upstream part" "PACKAGE_VERSION=2.0-beta-3 VERSION=2.0-beta PROJECT_VERSION=2.0" \
+source_format="3.0 (quilt)" read_as "hyphen in the upstream part, not native" \
+    "PACKAGE_VERSION=2.0-beta-3 VERSION=2.0-beta PROJECT_VERSION=2.0" \
     "2.0-beta 2026-12-23,1.01 2026-12-22" "$(entry 2.0-beta-3 unstable "$later")
 
 $first"
 read_as "suites, code names and their archives" "PACKAGE_VERSION=1.04 RELEASE_DATE=2026-12-25" \
     "1.04 2026-12-25,1.03 2026-12-24,1.02 2026-12-23,1.01 2026-12-22" \
     "$(entry 1.04 bookworm-backports "Fri, 25 Dec 2026 12:00:00 +0000")
-$(entry 1.03 "stable experimental" "Thu, 24 Dec 2026 12:00:00 +0000")
+$(entry 1.03 stable "Thu, 24 Dec 2026 12:00:00 +0000")
 $(entry 1.02 trixie "$later")
 $first"
+# Policy's urgencies in any case, with a commentary after the word.
+read_as "urgencies as Policy writes them" "PACKAGE_VERSION=1.03" \
+    "1.03 2026-12-24,1.02 2026-12-23,1.01 2026-12-22" \
+    "$(entry 1.03 unstable "Thu, 24 Dec 2026 12:00:00 +0000" | sed 's/urgency=medium/urgency=HIGH (the flag fell late)/')
+$(entry 1.02 unstable "$later" | sed 's/urgency=medium/urgency=low/')
+$(entry 1.01 unstable "Tue, 22 Dec 2026 12:00:00 +0000" | sed 's/urgency=medium/urgency=emergency/')"
 # The release date is the day in UTC, whatever the entry's own zone.
 read_as "a date east of Greenwich" "RELEASE_DATE=2026-12-23" "1.02 2026-12-23,1.01 2026-12-22" \
     "$(entry 1.02 unstable "Thu, 24 Dec 2026 01:00:00 +1400")
 $first"
-read_as "one entry" "PACKAGE_VERSION=1.01 CONTACT=tavrolo@example.org" \
+read_as "one entry" "PACKAGE_VERSION=1.01 RELEASE_DATE=2026-12-22" \
     "1.01 2026-12-22" "$first"
 
 # SOURCE_DATE_EPOCH dates files; the release date stays the changelog's.
@@ -255,14 +314,16 @@ fi
 
 echo "--- a configure of the project"
 # The project reads the changelog from its own debian/, so a copy of the
-# tree gets the broken one.
-copy=$work/tree
-mkdir -p "$copy"
-cp -r "$source_dir/CMakeLists.txt" "$source_dir/packaging" "$copy/"
-mkdir "$copy/debian"
-printf '%s\n' "$(entry 1.02 UNRELEASED "$later")
-$first" >"$copy/debian/changelog"
-if cmake -S "$copy" -B "$work/build" -DTAVROLO_WITH_QT=OFF -DBUILD_TESTING=OFF >"$work/out" 2>&1; then
+# tree gets the one of the case: copy_tree FOLDER CHANGELOG.
+copy_tree() {
+    mkdir -p "$1/debian/source"
+    cp -r "$source_dir/CMakeLists.txt" "$source_dir/packaging" "$source_dir/src" "$source_dir/data" "$1/"
+    cp "$source_dir/debian/source/format" "$1/debian/source/"
+    printf '%s\n' "$2" >"$1/debian/changelog"
+}
+copy_tree "$work/tree" "$(entry 1.02 UNRELEASED "$later")
+$first"
+if cmake -S "$work/tree" -B "$work/build" -DTAVROLO_WITH_QT=OFF -DBUILD_TESTING=OFF >"$work/out" 2>&1; then
     failed "configure: it took an UNRELEASED entry"
 elif ! grep -qF "debian/changelog:1: the entry is UNRELEASED" "$work/out"; then
     failed "configure: stopped without naming debian/changelog:1"
@@ -270,8 +331,33 @@ else
     echo "ok: configure: stops at debian/changelog:1"
 fi
 
+# A sponsor's upload: the newest trailer names the sponsor, who is no
+# address for the clock's users. The program's texts, the metainfo and the
+# manual page, as the configure writes them, give the project's.
+sponsor="Sam Sponsor <sam@example.net>"
+copy_tree "$work/sponsored" "$(entry 1.02 unstable "$later" "$sponsor")
+$first"
+if ! cmake -S "$work/sponsored" -B "$work/sponsored-build" -DBUILD_TESTING=OFF -DTAVROLO_BENCH=OFF \
+    >"$work/out" 2>&1; then
+    failed "upload by a sponsor: the configure stopped"
+else
+    written=("$work/sponsored-build/src/generated/window/release.h"
+        "$work/sponsored-build/packaging/"*.metainfo.xml "$work/sponsored-build/packaging/tavrolo.6")
+    for file in "${written[@]}"; do
+        name=${file#"$work/sponsored-build/"}
+        if ! [ -f "$file" ]; then
+            failed "upload by a sponsor: the configure wrote no $name"
+        elif grep -q "sam@example.net" "$file" || ! grep -qF "$contact" "$file"; then
+            failed "upload by a sponsor: $name names $(grep -Eo '[[:alnum:]._%+-]+@[[:alnum:].-]+' "$file" | sort -u | paste -sd' '), not $contact alone"
+        else
+            echo "ok: upload by a sponsor: $name gives $contact"
+        fi
+    done
+fi
+
 [ "$failures" -eq 0 ] || {
     echo "FAIL: $failures of the cases"
     exit 1
 }
-echo "PASS: every broken changelog stopped at its line, every good one read as it stands"
+echo "PASS: every broken changelog stopped at its line, every good one read as it stands," \
+    "and a sponsor's upload leaves the project's address"

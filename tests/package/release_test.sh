@@ -8,13 +8,14 @@
 # mandoc none in the manual page; hardening-check's verdict is held line by
 # line. The files' modes must be Debian's and the installed size the one
 # dpkg counts from the files. Then checks that every copy of the release's
-# version, date and contact address agrees with debian/changelog, read by
-# dpkg's own parser: the CMake project, the package's control fields and its
-# changelog.gz, the metainfo (one release for each entry, newest first),
-# the manual page, the packaged program, and the texts compiled into the
-# program (tavrolo_identity prints them).
+# version and date agrees with debian/changelog, read by dpkg's own parser,
+# and every copy of the address users write to with the project's, CONTACT:
+# the CMake project, the package's control fields and its changelog.gz, the
+# metainfo (one release for each entry, newest first), the manual page, the
+# packaged program, and the texts compiled into the program
+# (tavrolo_identity prints them).
 #
-# Usage: release_test.sh SOURCE_DIR PACKAGE_DIR CMAKE_VERSION IDENTITY_PROGRAM
+# Usage: release_test.sh SOURCE_DIR PACKAGE_DIR CMAKE_VERSION IDENTITY_PROGRAM CONTACT
 # Needs no root.
 set -euo pipefail
 # shellcheck source-path=SCRIPTDIR source=../support/require_tools.sh
@@ -24,6 +25,7 @@ source_dir=$1
 package_dir=$2
 cmake_version=$3
 identity_program=$4
+contact=$5
 readonly package=tavrolo
 
 fail() {
@@ -40,10 +42,10 @@ version=$(dpkg-parsechangelog -l "$changelog" -S Version)
 upstream=${version#*:}
 [ "$upstream" = "${upstream%-*}" ] || upstream=${upstream%-*}
 numeric=$(grep -Eo '^[0-9]+(\.[0-9]+){0,3}' <<<"$upstream")
-maintainer=$(dpkg-parsechangelog -l "$changelog" -S Maintainer)
-contact=$(sed -n 's/.*<\(.*\)>.*/\1/p' <<<"$maintainer")
 date=$(date -u -d "@$(dpkg-parsechangelog -l "$changelog" -S Timestamp)" +%Y-%m-%d)
-echo "changelog: version $version (upstream $upstream), $maintainer, released $date"
+echo "changelog: version $version (upstream $upstream), released $date; the project's address $contact"
+# The package's maintainer is debian/control's, whoever made the upload.
+maintainer=$(sed -n 's/^Maintainer: //p' "$source_dir/debian/control")
 
 architecture=$(dpkg --print-architecture)
 file_version=${version#*:}
@@ -147,7 +149,7 @@ agree() {
     if [ "$actual" = "$expected" ]; then
         echo "ok: $what: $actual"
     else
-        echo "FAIL: $what is '$actual', the changelog says '$expected'"
+        echo "FAIL: $what is '$actual', expected '$expected'"
         failures=$((failures + 1))
     fi
 }
@@ -197,5 +199,5 @@ agree "the program's version" "$upstream" "$(sed -n 's/^version=//p' <<<"$identi
 agree "the program's contact address" "$contact" "$(sed -n 's/^contact=//p' <<<"$identity")"
 agree "the window caption" "Tavrolo - $contact" "$(sed -n 's/^caption=//p' <<<"$identity")"
 
-[ "$failures" -eq 0 ] || fail "$failures copies disagree with the changelog"
+[ "$failures" -eq 0 ] || fail "$failures copies disagree with the changelog or the project's address"
 echo "PASS: $(basename "$changes") passes lintian, appstreamcli and mandoc and names one release"
