@@ -1,22 +1,20 @@
 #!/usr/bin/env bash
 # SPDX-FileCopyrightText: 2027 The Tavrolo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The flag heard. A PulseAudio server of the test's own plays into a null
-# sink, whose monitor is recorded while White's countdown of 6 seconds runs
-# out with --sound: silence through the game, the desktop's
-# "alarm-clock-elapsed" at the flag, played once, by the clock as the
+# The flag and the low time heard. A PulseAudio server of the test's own
+# plays into a null sink, whose monitor is recorded while White's countdown
+# of 12 seconds runs out with --sound: silence, the desktop's "bell" as his
+# time left falls to 10 seconds, silence again, and its
+# "alarm-clock-elapsed" at the flag, each played once, by the clock as the
 # server names it. Without --sound a flag plays nothing. With no sound
 # server the clock warns once on standard error and runs on. Closed after
-# the game, the program with its sounds ends with status 0. The low-time
-# sound, "bell", played by the program's own player of event sounds
-# (tavrolo_play_event_sound), is recorded too.
+# the game, the program with its sounds ends with status 0.
 #
-# Usage: event_sounds.sh PATH-TO-TAVROLO PATH-TO-TAVROLO_PLAY_EVENT_SOUND
+# Usage: event_sounds.sh PATH-TO-TAVROLO
 # Exits 77 (skipped) only when no X server can be started.
 set -euo pipefail
 
 program=$1
-player=$2
 here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=x_session.sh
 source "$here/x_session.sh"
@@ -24,7 +22,10 @@ x_session_on_own_bus "$@"
 # shellcheck source-path=SCRIPTDIR source=window_places.sh
 source "$here/window_places.sh"
 
-readonly rate=44100 white_seconds=6
+# White's limit in minutes, the seconds after Start at which his time left
+# first shows 10 seconds (the first tick charges nobody), and at which it
+# runs out.
+readonly rate=44100 white_limit_minutes=0.2 low_time_seconds=1.1 white_seconds=12
 x_session_open_test --window-manager pulseaudio pactl parecord python3 xwininfo
 [ -f /usr/share/sounds/freedesktop/stereo/alarm-clock-elapsed.oga ] || {
     echo "FAIL: the freedesktop sound theme is not installed (sound-theme-freedesktop)"
@@ -93,23 +94,10 @@ moment_in_recording() {
     awk -v a="$began" -v b="$1" -v s="$2" 'BEGIN { printf "%.3f", b - a + s }'
 }
 
-# The low-time sound, played as the program plays it.
-record "$x_session_dir/low-time.raw"
-sleep 2
-asked=$(date +%s.%N)
-"$player" low-time 10 || fail "tavrolo_play_event_sound failed"
-x_session_end_group "$recorder"
-python3 "$here/sound_levels.py" "$x_session_dir/low-time.raw" $rate "$(moment_in_recording "$asked" 0)" ||
-    fail "the recording is not silence and then the low-time sound"
-ids=$(sort -u "$heard" | paste -sd ' ')
-echo "the sound server played: ${ids:-nothing}"
-[ "$ids" = bell ] || fail "the sound server played '$ids' at the low time, not bell alone"
-: >"$heard"
-
 # With --sound: the whole game recorded.
 x_session_run "$program" --sound
 x_session_find_window || exit 1
-set_limit 0.1 "${white_limit[@]}"
+set_limit "$white_limit_minutes" "${white_limit[@]}"
 recording=$x_session_dir/recording.raw
 record "$recording"
 sleep 0.5
@@ -118,11 +106,14 @@ started=$(date +%s.%N)
 # The flag's sound lasts some 6 seconds; a second sound would follow it.
 sleep $((white_seconds + 10))
 x_session_end_group "$recorder"
-python3 "$here/sound_levels.py" "$recording" $rate "$(moment_in_recording "$started" $white_seconds)" ||
-    fail "the recording is not silence and then the flag's sound"
+python3 "$here/sound_levels.py" "$recording" $rate \
+    "$(moment_in_recording "$started" $low_time_seconds)" \
+    "$(moment_in_recording "$started" $white_seconds)" ||
+    fail "the recording is not silence, the low time's sound, silence and the flag's sound"
 ids=$(sort -u "$heard" | paste -sd ' ')
 echo "the sound server played: ${ids:-nothing}"
-[ "$ids" = alarm-clock-elapsed ] || fail "the sound server played '$ids', not alarm-clock-elapsed alone"
+[ "$ids" = "alarm-clock-elapsed bell" ] ||
+    fail "the sound server played '$ids', not alarm-clock-elapsed and bell alone"
 client=$(pactl list clients | grep -c 'application.name = "Tavrolo"' || true)
 [ "$client" = 1 ] || fail "the sound server knows $client clients named Tavrolo, not 1"
 warned=$(grep -c 'sound' "$x_session_dir/program.log" || true)
@@ -168,4 +159,4 @@ warnings=$(x_session_program_log | grep -c "cannot play the desktop's sounds" ||
 echo "with no sound server the program said: $(x_session_program_log | grep -v XDG_RUNTIME_DIR)"
 x_session_stop_program
 
-x_session_end_test "$failures" "PASS: with --sound the flag's sound plays once at the flag, and only then"
+x_session_end_test "$failures" "PASS: with --sound the low time's sound and the flag's play once each, at their moments"
