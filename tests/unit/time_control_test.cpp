@@ -187,6 +187,21 @@ TEST_F(TimeControlGame, TheMoveAreaTellsTheMovesToTheTimeControl) {
               "to the time control. Right Shift or right mouse button ends the move.");
 }
 
+// F5 tells both times as the move area does, moves to the time control
+// included, but the player on move first.
+TEST_F(TimeControlGame, TheTimesKeyTellsTheMovesToTheTimeControlToo) {
+    Take("40/5400+30:1800+30");
+    Start();
+    Move(kEighth);
+    std::vector<std::string> heard;
+    c.CTimers.OnAnnouncement([&heard](const std::string& text) { heard.push_back(text); });
+    c.CTimers.UserKeyPress(toolkit::Key::F5, false);
+    c.CTimers.UserKeyRelease(toolkit::Key::F5, false);
+    EXPECT_EQ(heard, std::vector<std::string>{
+                         "Black: 1 hour 30 minutes left, 40 moves to the time control. White: 1 "
+                         "hour 30 minutes 29 seconds left, 39 moves to the time control."});
+}
+
 TEST_F(TimeControlGame, TheMovesLeftAreSaidWithTheTimeAsTheReadoutShowsIt) {
     Take("40/1200");
     Start();
