@@ -29,7 +29,7 @@ bool FocusOnTheClock(window::CTimersControls& c) {
     }
     for (Player p : window::kPlayers) {
         const std::vector<toolkit::Control*> parts = readouts::ReadoutParts(c, p);
-        if (std::ranges::find(parts, focused) != parts.end()) {
+        if (std::find(parts.begin(), parts.end(), focused) != parts.end()) {
             return true;
         }
     }
