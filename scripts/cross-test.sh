@@ -9,7 +9,9 @@
 #
 # ARCH is one of arm64, armhf, i386, ppc64el, s390x (Debian's names) or
 # windows (mingw-w64, 64-bit); libcxx builds for this machine with clang
-# and LLVM's C++ library instead of GNU's. BUILD_DIR defaults to build/cross-ARCH, JOBS
+# and LLVM's C++ library instead of GNU's, and compiles everything else (the
+# Qt backing, the program, the Qt tests, the benchmarks and fuzzers)
+# against libc++ as well. BUILD_DIR defaults to build/cross-ARCH, JOBS
 # to the processors at hand. Installs what it needs from Debian: the cross
 # compiler, the emulator and GoogleTest's sources, which it builds for the
 # target in BUILD_DIR/googletest.
@@ -72,10 +74,26 @@ if [ ! -f "$gtest_prefix/.built" ]; then
     touch "$gtest_prefix/.built"
 fi
 
+configure=(-G Ninja "${toolchain[@]}" -DGTest_DIR="$gtest_prefix/lib/cmake/GTest")
 # Optimised as a package build would be, where the arithmetic of a processor
-# shows most.
-cmake -S "$source_dir" -B "$build_dir" -G Ninja "${toolchain[@]}" \
-    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVROLO_WITH_QT=OFF -DTAVROLO_BENCH=OFF \
-    -DGTest_DIR="$gtest_prefix/lib/cmake/GTest"
+# shows most. The benchmarks are left out: Debian's Google Benchmark is this
+# machine's.
+optimised=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DTAVROLO_BENCH=OFF)
+cmake -S "$source_dir" -B "$build_dir" "${configure[@]}" "${optimised[@]}" -DTAVROLO_WITH_QT=OFF
 cmake --build "$build_dir" -j "$jobs"
 ctest --test-dir "$build_dir" --output-on-failure -j "$jobs" --no-tests=error
+
+if [ "$arch" = libcxx ]; then
+    # Everything else compiled against libc++ too, so that no part of the
+    # program or its tests uses what libc++ 14 lacks. Only compiled: Debian's
+    # Qt and Google Benchmark are built on GNU's C++ library, against which
+    # nothing built on libc++ links. Neither optimised nor with debugging
+    # information, which take most of the time and check nothing here.
+    everything=$build_dir/everything
+    cmake -S "$source_dir" -B "$everything" "${configure[@]}" -DCMAKE_BUILD_TYPE= \
+        -DTAVROLO_BENCH=ON -DTAVROLO_FUZZ=ON -DTAVROLO_FUZZ_SANITIZERS=OFF
+    mapfile -t objects < <(ninja -C "$everything" -t targets all |
+        sed -n 's/^\(.*\.o\): CXX_COMPILER__.*/\1/p')
+    ninja -C "$everything" -j "$jobs" "${objects[@]}"
+    echo "Compiled against libc++: ${#objects[@]} files of the program, its tests, benchmarks and fuzzers"
+fi
