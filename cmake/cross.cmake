@@ -96,6 +96,6 @@ set(QT_HOST_PATH_CMAKE_DIR /usr/lib/${_build_multiarch}/cmake)
 # under qemu-user elsewhere, which finds the target's loader where the
 # program names it, and the loader the libraries in their multiarch
 # folders.
-if(NOT (_arch STREQUAL "i386" AND CMAKE_HOST_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$"))
+if(NOT (TAVROLO_CROSS_ARCH STREQUAL "i386" AND CMAKE_HOST_SYSTEM_PROCESSOR MATCHES "^(x86_64|AMD64)$"))
     set(CMAKE_CROSSCOMPILING_EMULATOR ${_emulator})
 endif()

@@ -69,10 +69,11 @@ if $whole; then
             exit 2
             ;;
     esac
-    # The suite's own tools, and this machine's Qt, whose moc and rcc build
-    # the target's program.
+    # The suite's own tools, and this machine's Qt, whose CMake packages
+    # name the moc and rcc that build the target's program. Qt for the
+    # target brings its platform plugins.
     ./scripts/install-deps.sh
-    packages+=(qt6-base-dev "qt6-base-dev:$arch" "qt6-qpa-plugins:$arch")
+    packages+=(qt6-base-dev "qt6-base-dev:$arch")
     if [ "$(dpkg --print-architecture)" != "$arch" ] &&
         ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
         echo "Adding $arch to the architectures dpkg installs (dpkg --add-architecture $arch)"
