@@ -2,9 +2,9 @@
 # SPDX-FileCopyrightText: 2026 The Tavrolo developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Tavrolo for another processor, or for Windows, with Debian's cross
-# compilers and runs its tests there: natively where this machine's
-# processor runs the target's code, otherwise under an emulator (qemu-user
-# for Linux targets, wine for Windows).
+# compilers and runs its tests under an emulator (qemu-user for Linux
+# targets, wine for Windows), or, for the whole program on i386, on this
+# machine's own processor.
 #
 #   scripts/cross-test.sh ARCH [BUILD_DIR] [JOBS]
 #   scripts/cross-test.sh --whole ARCH [BUILD_DIR] [JOBS]
