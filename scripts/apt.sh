@@ -13,11 +13,19 @@ missing_packages() {
     done
 }
 
-# apt-get as root (through sudo where the caller is not), asking nothing.
-# Other installs on the machine may hold dpkg's lock: it waits for it.
+# Runs COMMAND as root, through sudo where the caller is not root.
+# Usage: as_root COMMAND [ARGUMENT...]
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    else
+        sudo "$@"
+    fi
+}
+
+# apt-get as root, asking nothing. Other installs on the machine may hold
+# dpkg's lock: it waits for it.
 # Usage: apt_get ARGUMENT...
 apt_get() {
-    local sudo=()
-    [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 "$@"
+    as_root env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900 "$@"
 }

@@ -7,7 +7,8 @@
 namespace tavrolo::clock {
 
 bool TimeControl::HasStages() const {
-    return std::ranges::any_of(periods, [](const Period& p) { return p.moves != 0; });
+    return std::any_of(periods.begin(), periods.end(),
+                       [](const Period& p) { return p.moves != 0; });
 }
 
 std::int64_t CompleteMove(const TimeControl& control, PeriodProgress& progress) {

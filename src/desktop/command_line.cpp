@@ -184,8 +184,10 @@ QtCommandLine::Left QtCommandLine::WhatQtLeft() const {
     std::vector<bool> nameLeft(given_.size(), false);
     std::vector<bool> valueLeft(given_.size(), false);
     for (int i = 1; i < count_; ++i) {
-        const auto at = std::ranges::find_if(
-            forQt_, [this, i](const std::string& text) { return text.data() == pointers_[i]; });
+        const auto at =
+            std::find_if(forQt_.begin(), forQt_.end(), [this, i](const std::string& text) {
+                return text.data() == pointers_[static_cast<std::size_t>(i)];
+            });
         if (at == forQt_.end()) {
             continue;
         }

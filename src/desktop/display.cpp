@@ -18,7 +18,7 @@ namespace {
 // two. A value that happens to read the same counts too: then Qt is left to
 // find out for itself, and says why it cannot.
 bool Given(const std::vector<std::string>& qtArguments, std::string_view name) {
-    return std::ranges::any_of(qtArguments, [name](std::string_view argument) {
+    return std::any_of(qtArguments.begin(), qtArguments.end(), [name](std::string_view argument) {
         if (argument.starts_with("--")) {
             argument.remove_prefix(1);
         }

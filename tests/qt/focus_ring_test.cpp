@@ -169,13 +169,13 @@ private slots:
 
     void everyTabStopShowsARingInsideItselfWhileItHasTheFocus_data() {
         QTest::addColumn<int>("stop");
-        for (int i = 0; i < static_cast<int>(Stops().size()); ++i) {
-            QTest::newRow(Stops()[i].name) << i;
+        for (std::size_t i = 0; i < Stops().size(); ++i) {
+            QTest::newRow(Stops()[i].name) << static_cast<int>(i);
         }
     }
     void everyTabStopShowsARingInsideItselfWhileItHasTheFocus() {
         QFETCH(int, stop);
-        const Stop& s = Stops()[stop];
+        const Stop& s = Stops()[static_cast<std::size_t>(stop)];
         s.prepare(*this);
         qt_testing::Settle();
         QWidget& widget = *w().WidgetOf(s.control(c()));

@@ -228,7 +228,6 @@ void WindowBacking::Show() {
         first = WidgetOf(*window_.FocusedControl());
     }
     if (first == nullptr) {
-        // Not std::ranges::find_if, which libc++ 14 lacks.
         const auto it = std::find_if(tabOrder_.begin(), tabOrder_.end(), [](const QWidget* w) {
             return w->isEnabled() && w->isVisible();
         });
