@@ -44,9 +44,18 @@ click_at() {
     read -r x y < <(centre "$@")
     xdotool mousemove --window "$window" "$x" "$y" click 1
 }
+# Types `limit` into PLAYER's limit box at its place. With a screen reader
+# on, Qt holds each key until the accessibility registry has heard it, but
+# not a click, so the next click waits until the last digit has arrived.
+# Usage: limit=MINUTES type_limit PLAYER PLACE...
 type_limit() {
+    local player=$1
+    shift
     click_at "$@"
+    focus_on "$player's limit box" "text\t$player limit in minutes"
     xdotool key ctrl+a type "$limit"
+    expect "$player's limit typed" \
+        "^object:text-changed:insert\t$((${#limit} - 1))\ttext\t$player limit in minutes\t[^\t]*\t${limit: -1}\$"
 }
 # Words for any duration a readout shows ("1 minute 3 seconds").
 readonly duration='([0-9]+ (hour|minute|second)s? ?)+'
@@ -86,8 +95,8 @@ focus_on "White's hours again, the round done" "${stops[0]}"
 
 # Game 1: White has 1.1 minutes (66 s), Black 0.22 (13.2 s). The limit
 # box holding the focus hears the hand-overs.
-limit=1.1 type_limit "${white_limit[@]}"
-limit=0.22 type_limit "${black_limit[@]}"
+limit=1.1 type_limit White "${white_limit[@]}"
+limit=0.22 type_limit Black "${black_limit[@]}"
 tap Shift_L
 heard "Black to move" " on a limit box"
 tap Shift_R
@@ -124,8 +133,7 @@ xdotool key space
 heard "Start" " on its button"
 
 # Game 2: White has 0.55 minutes (33 s), Black 0.22 again; Start clicked.
-limit=0.55 type_limit "${white_limit[@]}"
-focus_on "White's limit box" 'text\tWhite limit in minutes'
+limit=0.55 type_limit White "${white_limit[@]}"
 click_at "${start_button[@]}"
 heard "End" " after Start clicked"
 focus_on "the move area once the game runs" 'image\tMove area: White to move'
