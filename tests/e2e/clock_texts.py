@@ -89,8 +89,15 @@ class ClockTexts:
         return _text_of(self._limits[player])
 
     def readout(self, player):
-        """The readout's three boxes as 'hh mm ss'."""
-        return " ".join(_text_of(self._boxes[(player, box)]) for box in BOXES)
+        """The readout's three boxes as 'hh mm ss'. The tick rewrites them one
+        by one, and may do so between two of the reads, so they are read
+        again until two readings agree."""
+        previous = None
+        while True:
+            shown = " ".join(_text_of(self._boxes[(player, box)]) for box in BOXES)
+            if shown == previous:
+                return shown
+            previous = shown
 
     def seconds(self, player):
         """The readout's figure in seconds, as it shows it."""

@@ -25,7 +25,7 @@ window=$x_session_window
 failures=0
 expect() { a11y_expect "$@" || failures=$((failures + 1)); }
 quiet() { a11y_expect_quiet "$@" || failures=$((failures + 1)); }
-focus_on() { expect "the focus on $1" "^object:state-changed:focused\t1\t$2\t"; }
+focus_on() { expect "the focus on $1" "^object:state-changed:focused\t1\t$2\t" "${3:-15}"; }
 # The tick rewrites a readout after the last check: the game runs.
 game_runs() { expect "the clock running $1" '^object:text-changed:insert\t' 5; }
 alive() {
@@ -42,7 +42,10 @@ asked() {
 }
 
 xdotool windowactivate --sync "$window"
-focus_on "White's hours box at opening" 'text\tWhite: 0 seconds used\tWhite hours'
+# The first event comes once Qt's accessibility bridge has made the
+# window known to the registry, which on a loaded machine may take a good
+# while after the window shows.
+focus_on "White's hours box at opening" 'text\tWhite: 0 seconds used\tWhite hours' 45
 # Tab order: White's hours, Black's hours, minutes, seconds, the move area,
 # Start.
 xdotool key Tab Tab Tab Tab Tab

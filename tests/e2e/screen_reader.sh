@@ -36,7 +36,7 @@ quiet() { a11y_expect_quiet "$@" || failures=$((failures + 1)); }
 heard() {
     expect "\"$1\"$2" "^object:state-changed:showing\t1\tnotification\t$1\t" "${3:-15}"
 }
-focus_on() { expect "the focus on $1" "^object:state-changed:focused\t1\t$2\t"; }
+focus_on() { expect "the focus on $1" "^object:state-changed:focused\t1\t$2\t" "${3:-15}"; }
 # A key through the X server's test extension, as a keyboard sends it: xte
 # sends just the key named, so a Shift goes as a lone tap.
 tap() { xte "key $1"; }
@@ -61,7 +61,10 @@ type_limit() {
 readonly duration='([0-9]+ (hour|minute|second)s? ?)+'
 
 xdotool windowfocus --sync "$window"
-focus_on "White's hours box at opening" 'text\tWhite: 0 seconds used\tWhite hours'
+# The first event comes once Qt's accessibility bridge has made the
+# window known to the registry, which on a loaded machine may take a good
+# while after the window shows.
+focus_on "White's hours box at opening" 'text\tWhite: 0 seconds used\tWhite hours' 45
 
 # F5 from every stop of the tab order, which the focus goes round once.
 stops=(
