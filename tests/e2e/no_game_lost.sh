@@ -42,10 +42,16 @@ asked() {
 }
 
 xdotool windowactivate --sync "$window"
-# The first event comes once Qt's accessibility bridge has made the
-# window known to the registry, which on a loaded machine may take a good
-# while after the window shows.
-focus_on "White's hours box at opening" 'text\tWhite: 0 seconds used\tWhite hours' 45
+# The focus the window opens with goes unheard where the window shows before
+# Qt's accessibility bridge has made it known to the registry, as on a
+# loaded machine; so once the clock is on the bus the focus leaves White's
+# hours box and comes back, which is heard.
+/usr/bin/python3 "$here/clock_texts.py" >/dev/null || {
+    echo "FAIL: the clock is not on the accessibility bus"
+    exit 1
+}
+xdotool key shift+Tab Tab
+focus_on "White's hours box" 'text\tWhite: 0 seconds used\tWhite hours'
 # Tab order: White's hours, Black's hours, minutes, seconds, the move area,
 # Start.
 xdotool key Tab Tab Tab Tab Tab

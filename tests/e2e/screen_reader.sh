@@ -61,10 +61,7 @@ type_limit() {
 readonly duration='([0-9]+ (hour|minute|second)s? ?)+'
 
 xdotool windowfocus --sync "$window"
-# The first event comes once Qt's accessibility bridge has made the
-# window known to the registry, which on a loaded machine may take a good
-# while after the window shows.
-focus_on "White's hours box at opening" 'text\tWhite: 0 seconds used\tWhite hours' 45
+focus_on "White's hours box at opening" 'text\tWhite: 0 seconds used\tWhite hours'
 
 # F5 from every stop of the tab order, which the focus goes round once.
 stops=(
