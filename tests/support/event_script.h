@@ -91,6 +91,11 @@ public:
         Put(kMidnight);
         Put(13);
     }
+    // A tick at midnight itself.
+    void TickAtMidnight() {
+        Put(kMidnight);
+        Put(0);
+    }
     // A tick `fraction` / 4096 s before midnight, below 64 / 4096.
     void TickBeforeMidnight(std::uint8_t fraction) {
         Put(kMidnight);

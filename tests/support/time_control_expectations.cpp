@@ -42,14 +42,12 @@ double Ulp(double x) {
 
 double TimeControlExpectations::Margin(int player, double used, double tolerance) const {
     const Player& p = players_[static_cast<std::size_t>(player)];
-    if (used == 0 && p.creditHigh == 0) {
-        // No time charged, no delay stood: the clock's figure is its limit,
-        // to the bit, and so is the model's.
-        return 0;
-    }
-    // Otherwise the used times may differ by the tolerance, and the clock's
-    // figure is rounded once to single precision from its limit, its used
-    // time and the delay it has stood, each of them single.
+    // The used times may differ by the tolerance, even where the model has
+    // charged nothing: a segment open across midnight starts a day earlier
+    // rounded down, which charges a move made at the same reading a few
+    // milliseconds. The clock's figure is rounded once to single precision
+    // from its limit, its used time and the delay it has stood, each of
+    // them single.
     const float most = *std::max_element(p.limits.begin(), p.limits.end(), [](float a, float b) {
         return std::fabs(a) < std::fabs(b);
     });

@@ -126,6 +126,22 @@ std::vector<std::uint8_t> RepeatedPeriodsWithTimeOdds() {
     return Timed("2/30+1:3/20+2", std::nullopt, s);
 }
 
+// A game begun in the last moments of a day, whose first move is made at
+// the reading of the tick after midnight, and a day later, with no time in
+// hand and a delay: the segment's start, moved back a day, rounds down and
+// charges the move a few milliseconds the model sees nobody use.
+std::vector<std::uint8_t> MoveAtTheReadingOfATickAcrossMidnight() {
+    Script s;
+    s.TickBeforeMidnight(12);
+    s.StartOrEnd();
+    s.TickAfter(2353.69);
+    s.HandOver();
+    s.TickAtMidnight();
+    s.Ticks(10);
+    s.StartOrEnd();
+    return Timed("1/0+1", "7", s);
+}
+
 }  // namespace
 
 std::vector<EventSeed> TimedEventSeeds() {
@@ -134,6 +150,7 @@ std::vector<EventSeed> TimedEventSeeds() {
         {"classical_across_the_time_control", ClassicalAcrossTheTimeControl()},
         {"delay_with_pauses", DelayWithPauses()},
         {"flag_falls_in_an_increment_game", FlagFallsInAnIncrementGame()},
+        {"move_at_the_reading_of_a_tick_across_midnight", MoveAtTheReadingOfATickAcrossMidnight()},
         {"repeated_periods_with_time_odds", RepeatedPeriodsWithTimeOdds()},
     };
 }

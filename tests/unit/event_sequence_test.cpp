@@ -25,11 +25,13 @@ namespace {
 constexpr std::size_t kBytesPerSequence = 20000;
 
 std::vector<std::uint8_t> RandomBytes(std::uint32_t seed) {
+    // The engine's own bits, not a distribution's: each C++ library draws
+    // its distributions in its own way, and every build must play the same
+    // games, so that a failure on one reproduces on any.
     std::mt19937 random(seed);
-    std::uniform_int_distribution<int> byte(0, 255);
     std::vector<std::uint8_t> bytes(kBytesPerSequence);
     for (auto& b : bytes) {
-        b = static_cast<std::uint8_t>(byte(random));
+        b = static_cast<std::uint8_t>(random() >> 24);
     }
     return bytes;
 }

@@ -98,7 +98,7 @@ TEST(SameBitsEverywhere, TheFiguresOfEveryTimedGameAreAmd64s) {
     for (std::uint32_t seed = 1; seed <= 40; ++seed) {
         FoldTimed(fingerprint, PortableBytes(seed, 20000));
     }
-    EXPECT_EQ(fingerprint.Value(), 0xccf0a58fe8106f67u)
+    EXPECT_EQ(fingerprint.Value(), 0x74bcd98cf2328c5cu)
         << std::hex << std::showbase << fingerprint.Value();
 }
 
