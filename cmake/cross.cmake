@@ -84,6 +84,10 @@ endif()
 # /usr/lib/<multiarch>/cmake, all beside the build machine's own.
 set(CMAKE_FIND_ROOT_PATH /)
 set(CMAKE_LIBRARY_ARCHITECTURE ${_multiarch})
+# pkg-config reads the target's .pc files only, which name the target's
+# libraries; the build machine's would name its own.
+set(ENV{PKG_CONFIG_LIBDIR} /usr/lib/${_multiarch}/pkgconfig:/usr/share/pkgconfig)
+set(ENV{PKG_CONFIG_PATH} "")
 # Qt's tools that run during the build (moc, rcc, uic) come from the build
 # machine's Qt, which must be the same version.
 execute_process(COMMAND dpkg-architecture -qDEB_BUILD_MULTIARCH

@@ -71,9 +71,12 @@ if $whole; then
     esac
     # The suite's own tools, and this machine's Qt, whose CMake packages
     # name the moc and rcc that build the target's program. Qt for the
-    # target brings its platform plugins.
+    # target brings its platform plugins, and its GTK platform theme the
+    # desktop themes the theme test draws under; the target's libcanberra
+    # plays the sound test's events through its own PulseAudio plugin.
     ./scripts/install-deps.sh
-    packages+=(qt6-base-dev "qt6-base-dev:$arch")
+    packages+=(qt6-base-dev "qt6-base-dev:$arch" "qt6-gtk-platformtheme:$arch"
+        "libcanberra-dev:$arch" "libcanberra-pulse:$arch" "libxcb1-dev:$arch")
     if [ "$(dpkg --print-architecture)" != "$arch" ] &&
         ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
         echo "Adding $arch to the architectures dpkg installs (dpkg --add-architecture $arch)"
@@ -85,10 +88,10 @@ fi
 mapfile -t missing < <(missing_packages "${packages[@]}")
 if [ ${#missing[@]} -gt 0 ]; then
     if [[ " ${missing[*]}" == *":$arch"* ]]; then
-        echo "Installing Qt for $arch beside this machine's own. Multiarch keeps every library that"
-        echo "both architectures install at one version, so apt now moves this machine's own"
-        echo "packages (the C library, Qt and what depends on them) to the newest Debian 12 point"
-        echo "release in the archive."
+        echo "Installing Qt and the other libraries for $arch beside this machine's own."
+        echo "Multiarch keeps every library that both architectures install at one version,"
+        echo "so apt now moves this machine's own packages (the C library, Qt and what depends"
+        echo "on them) to the newest Debian 12 point release in the archive."
     fi
     echo "Installing: ${missing[*]}"
     apt_get update -qq
