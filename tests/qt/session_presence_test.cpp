@@ -4,14 +4,19 @@
 // (dbus-run-session): what a start finds there, and what it hands the clock
 // already running, with a stand-in for that clock in a process of its own
 // (stand_in_clock.cpp), as the running clock is.
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
-#include <QProcess>
 #include <QTest>
 #include <QVariantMap>
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "desktop/activation.h"
 #include "desktop/session_presence.h"
@@ -30,6 +35,65 @@ bool HeldHere(const QString& name) {
     QDBusConnection bus = QDBusConnection::sessionBus();
     return bus.interface()->serviceOwner(name).value() == bus.baseService();
 }
+
+// A program of its own, its standard output on a pipe, started by fork and
+// exec. Qt 6.4's QProcess starts a child with clone flags that qemu-user
+// 7.2 refuses ("fork failure: Invalid argument"), so a test built for
+// another processor and run under the emulator could start none.
+class ChildProcess {
+public:
+    ChildProcess(const QByteArray& program, const QList<QByteArray>& arguments) {
+        int out[2];
+        if (pipe(out) != 0) {
+            return;
+        }
+        std::vector<char*> argv{const_cast<char*>(program.constData())};
+        for (const QByteArray& argument : arguments) {
+            argv.push_back(const_cast<char*>(argument.constData()));
+        }
+        argv.push_back(nullptr);
+        pid_ = fork();
+        if (pid_ == 0) {
+            dup2(out[1], STDOUT_FILENO);
+            close(out[0]);
+            close(out[1]);
+            execv(argv[0], argv.data());
+            _exit(127);
+        }
+        close(out[1]);
+        out_ = out[0];
+    }
+    ChildProcess(const ChildProcess&) = delete;
+    ChildProcess& operator=(const ChildProcess&) = delete;
+    ~ChildProcess() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+        if (out_ >= 0) {
+            close(out_);
+        }
+    }
+
+    // The next line it writes, without its line feed, or nothing if none
+    // comes within `milliseconds` or it ends first.
+    std::optional<QByteArray> ReadLine(int milliseconds) {
+        QByteArray line;
+        pollfd ready{out_, POLLIN, 0};
+        char c = 0;
+        while (poll(&ready, 1, milliseconds) == 1 && read(out_, &c, 1) == 1) {
+            if (c == '\n') {
+                return line;
+            }
+            line += c;
+        }
+        return std::nullopt;
+    }
+
+private:
+    pid_t pid_ = -1;
+    int out_ = -1;
+};
 
 class SessionPresenceTest : public QObject {
     Q_OBJECT
@@ -65,8 +129,9 @@ private slots:
         QVERIFY(StartStandIn("answering", name));
         const SessionPresence presence(name, activation);
         QCOMPARE(presence.Found(), Start::Handed);
-        QVERIFY(standIn_->waitForReadyRead(5000));
-        QCOMPARE(QString::fromUtf8(standIn_->readLine()).trimmed(), heard.trimmed());
+        const std::optional<QByteArray> told = standIn_->ReadLine(5000);
+        QVERIFY(told);
+        QCOMPARE(QString::fromUtf8(*told).trimmed(), heard.trimmed());
         QVERIFY(!HeldHere(name));
     }
 
@@ -113,15 +178,12 @@ private slots:
 private:
     // Starts the stand-in clock and waits until it serves `name`.
     bool StartStandIn(const char* mode, const QString& name) {
-        standIn_ = std::make_unique<QProcess>();
-        standIn_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        standIn_->start(qEnvironmentVariable("TAVROLO_STAND_IN_CLOCK"),
-                        {QString::fromLatin1(mode), name});
-        return standIn_->waitForReadyRead(10000) &&
-               standIn_->readLine().trimmed() == QByteArrayLiteral("serving");
+        standIn_ = std::make_unique<ChildProcess>(qgetenv("TAVROLO_STAND_IN_CLOCK"),
+                                                  QList<QByteArray>{mode, name.toUtf8()});
+        return standIn_->ReadLine(10000) == QByteArrayLiteral("serving");
     }
 
-    std::unique_ptr<QProcess> standIn_;
+    std::unique_ptr<ChildProcess> standIn_;
 };
 
 }  // namespace
