@@ -150,24 +150,24 @@ std::string Refusal(std::string_view what, std::string_view given, const std::st
     return std::string(what) + " " + Quoted(given) + ": " + why + ".";
 }
 
-std::string ReadPeriods(std::string_view spec, std::vector<Period>& periods) {
-    if (spec.empty()) {
+std::string ReadPeriods(std::string_view written, std::vector<Period>& periods) {
+    if (written.empty()) {
         return "it is empty; give it as 300, 180+2 or 40/5400+30:1800+30";
     }
-    if (spec == "?") {
+    if (written == "?") {
         return "'?' marks a time control that is not known; give the one to play";
     }
-    if (spec == "-") {
+    if (written == "-") {
         return "'-' marks a game without a time control; to play without one, leave the option out";
     }
     std::string_view previous;
     std::size_t at = 0;
     while (true) {
-        const std::size_t colon = spec.find(':', at);
-        const std::string_view field = spec.substr(at, colon - at);
+        const std::size_t colon = written.find(':', at);
+        const std::string_view field = written.substr(at, colon - at);
         if (field.empty()) {
             return at == 0 ? std::string("no period stands before its first ':'")
-                           : "no period follows " + Quoted(spec.substr(0, at));
+                           : "no period follows " + Quoted(written.substr(0, at));
         }
         auto read = ReadPeriod(field);
         if (auto* why = std::get_if<std::string>(&read)) {
@@ -208,12 +208,12 @@ std::string ReadDelay(std::string_view delay, std::int32_t& seconds) {
 
 }  // namespace
 
-TimeControlReading ReadTimeControl(std::optional<std::string_view> spec,
+TimeControlReading ReadTimeControl(std::optional<std::string_view> written,
                                    std::optional<std::string_view> delay) {
     TimeControlReading reading;
-    if (spec) {
-        if (const std::string why = ReadPeriods(*spec, reading.control.periods); !why.empty()) {
-            return {{}, Refusal("Time control", *spec, why)};
+    if (written) {
+        if (const std::string why = ReadPeriods(*written, reading.control.periods); !why.empty()) {
+            return {{}, Refusal("Time control", *written, why)};
         }
     }
     if (delay) {

@@ -19,7 +19,7 @@ struct TimeControlReading {
     std::string fault;
 };
 
-// Reads `spec` in the TimeControl notation of PGN: periods joined by ':',
+// Reads `written` in the TimeControl notation of PGN: periods joined by ':',
 // the last one repeated as needed, each `seconds` (the rest of the game in
 // so many seconds), `moves/seconds`, either with `+increment` seconds added
 // for each move ("300", "180+2", "40/5400+30:1800+30", "40/7200:20/3600");
@@ -27,7 +27,7 @@ struct TimeControlReading {
 // option was not given. Every figure is a whole number written in digits,
 // up to kLargestControlSeconds seconds; a period of moves has at least one
 // move, and only the last period may last the rest of the game.
-TimeControlReading ReadTimeControl(std::optional<std::string_view> spec,
+TimeControlReading ReadTimeControl(std::optional<std::string_view> written,
                                    std::optional<std::string_view> delay);
 
 }  // namespace tavrolo::clock

@@ -24,12 +24,12 @@ struct OwnOptions {
     QCommandLineOption version{QStringList{"v", "version"}, "Shows the version and ends."};
     QCommandLineOption timeControl{
         "time-control",
-        "Plays the time control SPEC, in seconds, as chess software writes it: "
+        "Plays the time control CONTROL, in seconds, as chess software writes it: "
         "300 (5 minutes for the game), 180+2 (3 minutes, 2 seconds added a move), "
         "40/5400+30:1800+30 (40 moves in 90 minutes, then 30 minutes for the rest, "
         "30 seconds added a move from the first), 40/7200:20/3600 (the last period "
         "repeats). The limit boxes open with the first period's minutes.",
-        "SPEC"};
+        "CONTROL"};
     QCommandLineOption delay{
         "delay",
         "At each turn the clock of the player on move stands SECONDS seconds before "

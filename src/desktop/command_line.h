@@ -35,7 +35,7 @@ struct CommandLineAnswer {
 };
 
 // The time control a start asks for on its command line, each option's
-// value as given: --time-control SPEC and --delay SECONDS. Nothing where an
+// value as given: --time-control CONTROL and --delay SECONDS. Nothing where an
 // option was not given; the last value where it was given more than once.
 struct TimeControlOptions {
     std::optional<std::string> timeControl;

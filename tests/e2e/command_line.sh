@@ -66,7 +66,7 @@ help=$out
 [ "$(head -n 1 <<<"$help")" = "Usage: tavrolo [options]" ] ||
     fail "--help: the usage line is '$(head -n 1 <<<"$help")'"
 # The program's own options, and where Qt's are told of.
-for line in '  -h, --help ' '  -v, --version ' '  --time-control <SPEC> ' '  --delay <SECONDS> ' \
+for line in '  -h, --help ' '  -v, --version ' '  --time-control <CONTROL> ' '  --delay <SECONDS> ' \
     '40/5400+30:1800+30' 'counting up' "Qt's own options" 'see the manual page'; do
     grep -qF -- "$line" <<<"$help" || fail "--help says nothing of '$line'"
 done

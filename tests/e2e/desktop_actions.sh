@@ -66,17 +66,17 @@ for action in "${actions[@]}"; do
     minutes=${BASH_REMATCH[1]} increment=${BASH_REMATCH[2]}
     if [ "${#command[@]}" -ne 3 ] || [ "${command[0]}" != tavrolo ] ||
         [ "${command[1]}" != --time-control ] || [[ $exec_line == *%* ]]; then
-        fail "Exec=$exec_line is not 'tavrolo --time-control SPEC'"
+        fail "Exec=$exec_line is not 'tavrolo --time-control CONTROL'"
         continue
     fi
-    spec=${command[2]}
-    first=${spec%%:*}
+    written=${command[2]}
+    first=${written%%:*}
     moves=""
     [[ $first != */* ]] || moves=${first%%/*}
     base=${first#*/}
     base=${base%%+*}
-    [[ $first == *+"$increment" ]] || fail "'$name' starts $spec, whose first increment is not $increment s"
-    [ "$base" -eq $((minutes * 60)) ] || fail "'$name' starts $spec, whose first period is not $minutes minutes"
+    [[ $first == *+"$increment" ]] || fail "'$name' starts $written, whose first increment is not $increment s"
+    [ "$base" -eq $((minutes * 60)) ] || fail "'$name' starts $written, whose first period is not $minutes minutes"
 
     PATH="$x_session_dir/bin:$PATH" QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 x_session_run "${command[@]}"
     x_session_find_window || exit 1

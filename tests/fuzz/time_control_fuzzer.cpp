@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2027 The Tavrolo developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The time control's reader against the event model's own reading of the
-// same notation: every input, split at its first newline into a SPEC and a
-// delay (none without a newline), must be taken by both or refused by
-// both, and where taken read as the same periods and delay; a refusal must
-// quote the option it refuses.
+// same notation: every input, split at its first newline into a written
+// time control and a delay (none without a newline), must be taken by both
+// or refused by both, and where taken read as the same periods and delay; a
+// refusal must quote the option it refuses.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -17,9 +17,9 @@
 
 namespace {
 
-[[noreturn]] void Fail(const char* what, const std::string& spec,
+[[noreturn]] void Fail(const char* what, const std::string& written,
                        const std::optional<std::string>& delay, const std::string& fault) {
-    std::fprintf(stderr, "%s: --time-control '%s' --delay '%s': %s\n", what, spec.c_str(),
+    std::fprintf(stderr, "%s: --time-control '%s' --delay '%s': %s\n", what, written.c_str(),
                  delay.value_or("(none)").c_str(), fault.c_str());
     std::abort();
 }
@@ -29,22 +29,23 @@ namespace {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
     const std::size_t newline = text.find('\n');
-    const std::string spec(text.substr(0, newline));
+    const std::string written(text.substr(0, newline));
     const std::optional<std::string> delay =
         newline == std::string_view::npos ? std::nullopt
                                           : std::optional(std::string(text.substr(newline + 1)));
-    const tavrolo::clock::TimeControlReading clock = tavrolo::clock::ReadTimeControl(spec, delay);
-    const auto model = tavrolo::testing::ModelTimeControl::Read(spec, delay);
+    const tavrolo::clock::TimeControlReading clock =
+        tavrolo::clock::ReadTimeControl(written, delay);
+    const auto model = tavrolo::testing::ModelTimeControl::Read(written, delay);
     if (model.has_value() != clock.fault.empty()) {
         Fail(model ? "the clock refuses what the model takes"
                    : "the clock takes what the model refuses",
-             spec, delay, clock.fault);
+             written, delay, clock.fault);
     }
     if (!model) {
-        const bool quotesSpec = clock.fault.find("'" + spec + "'") != std::string::npos;
+        const bool quotesWritten = clock.fault.find("'" + written + "'") != std::string::npos;
         const bool quotesDelay = delay && clock.fault.find("'" + *delay + "'") != std::string::npos;
-        if (!quotesSpec && !quotesDelay) {
-            Fail("the refusal quotes neither option", spec, delay, clock.fault);
+        if (!quotesWritten && !quotesDelay) {
+            Fail("the refusal quotes neither option", written, delay, clock.fault);
         }
         return 0;
     }
@@ -56,7 +57,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                periods[i].increment == p.increment;
     }
     if (!same) {
-        Fail("the clock reads other periods than the model", spec, delay, "");
+        Fail("the clock reads other periods than the model", written, delay, "");
     }
     return 0;
 }

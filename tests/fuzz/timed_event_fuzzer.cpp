@@ -17,12 +17,12 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::span<const std::uint8_t> bytes(data, size);
     const tavrolo::testing::DrawnTimeControl drawn = tavrolo::testing::DrawTimeControl(bytes);
-    tavrolo::testing::EventModel model(drawn.spec, drawn.delay);
+    tavrolo::testing::EventModel model(drawn.written, drawn.delay);
     const std::string failure = model.Run(bytes.subspan(std::min(drawn.bytes, size)));
     if (!failure.empty()) {
         std::fprintf(stderr, "--time-control %s --delay %s\n%s\n",
-                     drawn.spec.value_or("(none)").c_str(), drawn.delay.value_or("(none)").c_str(),
-                     failure.c_str());
+                     drawn.written.value_or("(none)").c_str(),
+                     drawn.delay.value_or("(none)").c_str(), failure.c_str());
         std::abort();
     }
     return 0;

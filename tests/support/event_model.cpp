@@ -120,16 +120,16 @@ private:
 
 EventModel::EventModel() : EventModel(std::nullopt, std::nullopt) {}
 
-EventModel::EventModel(const std::optional<std::string>& spec,
+EventModel::EventModel(const std::optional<std::string>& written,
                        const std::optional<std::string>& delay)
     : time_(kStartTimeOfDay),
       timeOfDay_(kStartTimeOfDay),
       form_(time_),
       c_(form_.Controls()),
-      controls_(ModelTimeControl::Read(spec, delay).value_or(ModelTimeControl())) {
+      controls_(ModelTimeControl::Read(written, delay).value_or(ModelTimeControl())) {
     form_.Initialize();
-    if (spec || delay) {
-        SetUpTimeControl(spec, delay);
+    if (written || delay) {
+        SetUpTimeControl(written, delay);
     }
     // The window as it opens; from here on the model follows the events.
     expectedColor_ = c_.AreaMossa.BackColor();
@@ -139,12 +139,12 @@ EventModel::EventModel(const std::optional<std::string>& spec,
     }
 }
 
-void EventModel::SetUpTimeControl(const std::optional<std::string>& spec,
+void EventModel::SetUpTimeControl(const std::optional<std::string>& written,
                                   const std::optional<std::string>& delay) {
-    const std::optional<ModelTimeControl> model = ModelTimeControl::Read(spec, delay);
-    const clock::TimeControlReading program = clock::ReadTimeControl(spec, delay);
+    const std::optional<ModelTimeControl> model = ModelTimeControl::Read(written, delay);
+    const clock::TimeControlReading program = clock::ReadTimeControl(written, delay);
     const std::string given =
-        "--time-control " + spec.value_or("(none)") + " --delay " + delay.value_or("(none)");
+        "--time-control " + written.value_or("(none)") + " --delay " + delay.value_or("(none)");
     if (model.has_value() != program.fault.empty()) {
         setUpFailure_ = given + ": the clock " +
                         (model ? "refuses it, " + program.fault : "takes it") + ", the model " +

@@ -133,9 +133,9 @@ enum class EventModelState { Stopped, Running, Paused, Broken };
 class EventModel {
 public:
     EventModel();
-    // The clock started with --time-control `spec` and --delay `delay`,
+    // The clock started with --time-control `written` and --delay `delay`,
     // each nothing where not given.
-    EventModel(const std::optional<std::string>& spec, const std::optional<std::string>& delay);
+    EventModel(const std::optional<std::string>& written, const std::optional<std::string>& delay);
     EventModel(const EventModel&) = delete;
     EventModel& operator=(const EventModel&) = delete;
 
@@ -158,7 +158,7 @@ private:
 
     class Bytes;
 
-    void SetUpTimeControl(const std::optional<std::string>& spec,
+    void SetUpTimeControl(const std::optional<std::string>& written,
                           const std::optional<std::string>& delay);
     // One event; its description goes to the trace.
     void Step(Bytes& in);

@@ -26,14 +26,14 @@ std::optional<long long> Figure(const std::string& digits, long long most) {
 
 }  // namespace
 
-std::optional<ModelTimeControl> ModelTimeControl::Read(const std::optional<std::string>& spec,
+std::optional<ModelTimeControl> ModelTimeControl::Read(const std::optional<std::string>& written,
                                                        const std::optional<std::string>& delay) {
     static const std::regex kPeriod("([0-9]+/)?([0-9]+)(\\+[0-9]+)?");
     ModelTimeControl control;
-    if (spec) {
+    if (written) {
         // Periods between the colons, an empty one at either end included.
         std::vector<std::string> fields{""};
-        for (const char c : *spec) {
+        for (const char c : *written) {
             if (c == ':') {
                 fields.emplace_back();
             } else {

@@ -21,10 +21,10 @@ public:
         long long increment = 0;
     };
 
-    // SPEC as PGN's TimeControl writes it, with an increment allowed on a
+    // `written` as PGN's TimeControl writes it, with an increment allowed on a
     // period of moves, and a delay in whole seconds; nothing where either
     // is one the clock must refuse. Nothing given plays nothing.
-    static std::optional<ModelTimeControl> Read(const std::optional<std::string>& spec,
+    static std::optional<ModelTimeControl> Read(const std::optional<std::string>& written,
                                                 const std::optional<std::string>& delay);
 
     const std::vector<Period>& Periods() const { return periods_; }

@@ -8,17 +8,17 @@ namespace tavrolo::testing {
 
 namespace {
 
-// How the SPEC and the delay come, by the first byte's value modulo 8:
+// How the written time control and the delay come, by the first byte's value modulo 8:
 // mostly drawn, now and then none, a text of its own or a mangled one.
 enum Way : std::uint8_t { kNone = 0, kDrawn = 2, kMangled = 6, kWritten = 7 };
 constexpr std::uint8_t kWays = 8;
 
-Way WayOfSpec(std::uint8_t byte) {
+Way WayOfWriting(std::uint8_t byte) {
     const auto way = static_cast<std::uint8_t>(byte % kWays);
     return way < kDrawn ? kNone : way < kMangled ? kDrawn : static_cast<Way>(way);
 }
 
-// A delay is given less often than a SPEC, and is mostly short.
+// A delay is given less often than a time control, and is mostly short.
 Way WayOfDelay(std::uint8_t byte) {
     const auto way = static_cast<std::uint8_t>(byte % kWays);
     return way < 4 ? kNone : way < kMangled ? kDrawn : static_cast<Way>(way);
@@ -58,7 +58,7 @@ const T& Pick(const T (&table)[N], std::uint8_t byte) {
 }
 
 std::string Periods(Bytes& in) {
-    std::string spec;
+    std::string written;
     const int periods = in.Next() % 3 + 1;
     for (int i = 0; i < periods; ++i) {
         const std::uint8_t movesByte = in.Next();
@@ -71,15 +71,15 @@ std::string Periods(Bytes& in) {
         const std::string_view seconds = Pick(kSeconds, in.Next());
         const std::string_view increment = Pick(kIncrements, in.Next());
         if (i > 0) {
-            spec += ':';
+            written += ':';
         }
         // Without a number of moves a period is the rest of the game.
         if (moves != "0") {
-            spec += std::string(moves) + '/';
+            written += std::string(moves) + '/';
         }
-        spec += std::string(seconds) + std::string(increment);
+        written += std::string(seconds) + std::string(increment);
     }
-    return spec;
+    return written;
 }
 
 }  // namespace
@@ -87,21 +87,21 @@ std::string Periods(Bytes& in) {
 DrawnTimeControl DrawTimeControl(std::span<const std::uint8_t> bytes) {
     Bytes in(bytes);
     DrawnTimeControl drawn;
-    switch (WayOfSpec(in.Next())) {
+    switch (WayOfWriting(in.Next())) {
         case kNone:
             break;
         case kDrawn:
-            drawn.spec = Periods(in);
+            drawn.written = Periods(in);
             break;
         case kMangled: {
-            std::string spec = Periods(in);
+            std::string written = Periods(in);
             const std::uint8_t stray = in.Next();
-            spec.insert(stray % (spec.size() + 1), 1, Pick(kStray, stray));
-            drawn.spec = spec;
+            written.insert(stray % (written.size() + 1), 1, Pick(kStray, stray));
+            drawn.written = written;
             break;
         }
         case kWritten:
-            drawn.spec = in.Text();
+            drawn.written = in.Text();
             break;
     }
     const std::uint8_t delay = in.Next();
@@ -123,7 +123,7 @@ DrawnTimeControl DrawTimeControl(std::span<const std::uint8_t> bytes) {
     return drawn;
 }
 
-std::vector<std::uint8_t> WrittenTimeControl(std::optional<std::string_view> spec,
+std::vector<std::uint8_t> WrittenTimeControl(std::optional<std::string_view> written,
                                              std::optional<std::string_view> delay) {
     std::vector<std::uint8_t> bytes;
     const auto write = [&bytes](std::string_view text) {
@@ -131,8 +131,8 @@ std::vector<std::uint8_t> WrittenTimeControl(std::optional<std::string_view> spe
         bytes.push_back(static_cast<std::uint8_t>(text.size()));
         bytes.insert(bytes.end(), text.begin(), text.end());
     };
-    if (spec) {
-        write(*spec);
+    if (written) {
+        write(*written);
     } else {
         bytes.push_back(kNone);
     }

@@ -15,14 +15,14 @@ namespace tavrolo::testing {
 // A time control drawn from bytes, as a start's options give it: the value
 // of --time-control and of --delay, each nothing where not given.
 struct DrawnTimeControl {
-    std::optional<std::string> spec;
+    std::optional<std::string> written;
     std::optional<std::string> delay;
     // The bytes the draw took from the front; the rest are the game's.
     std::size_t bytes = 0;
 };
 
 // Draws a time control from the front of `bytes`. The first byte says how
-// the SPEC comes, by its value modulo 8: 0 or 1 none; 2 to 5 periods put
+// the written time control comes, by its value modulo 8: 0 or 1 none; 2 to 5 periods put
 // together from the bytes after it (a byte for their number, three for
 // each: its moves, seconds and increment, each chosen from figures that
 // games and the clock's edges use, with few moves so that random games
@@ -34,9 +34,9 @@ struct DrawnTimeControl {
 // 7 a text of its own.
 DrawnTimeControl DrawTimeControl(std::span<const std::uint8_t> bytes);
 
-// The bytes from which DrawTimeControl draws exactly `spec` and `delay`,
+// The bytes from which DrawTimeControl draws exactly `written` and `delay`,
 // for games written out whole.
-std::vector<std::uint8_t> WrittenTimeControl(std::optional<std::string_view> spec,
+std::vector<std::uint8_t> WrittenTimeControl(std::optional<std::string_view> written,
                                              std::optional<std::string_view> delay);
 
 }  // namespace tavrolo::testing

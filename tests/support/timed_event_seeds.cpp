@@ -15,9 +15,9 @@ namespace {
 // Move lengths between 1 and 8 s, in ticks, varying from move to move.
 int MoveTicks(int move) { return 10 + (move * 29) % 70; }
 
-std::vector<std::uint8_t> Timed(std::optional<std::string_view> spec,
+std::vector<std::uint8_t> Timed(std::optional<std::string_view> written,
                                 std::optional<std::string_view> delay, const Script& game) {
-    std::vector<std::uint8_t> bytes = WrittenTimeControl(spec, delay);
+    std::vector<std::uint8_t> bytes = WrittenTimeControl(written, delay);
     const std::vector<std::uint8_t> events = game.Bytes();
     bytes.insert(bytes.end(), events.begin(), events.end());
     return bytes;

@@ -75,13 +75,13 @@ TEST(EventSequences, KeepEveryInvariantWithRandomTimeControls) {
     for (std::uint32_t seed : Seeds()) {
         const std::vector<std::uint8_t> bytes = RandomBytes(seed);
         const DrawnTimeControl drawn = DrawTimeControl(bytes);
-        EventModel model(drawn.spec, drawn.delay);
+        EventModel model(drawn.written, drawn.delay);
         const std::string failure =
             model.Run(std::span<const std::uint8_t>(bytes).subspan(drawn.bytes));
         ASSERT_EQ(failure, "") << "seed " << seed << " (TAVROLO_EVENT_SEED=" << seed
-                               << "), --time-control " << drawn.spec.value_or("(none)")
+                               << "), --time-control " << drawn.written.value_or("(none)")
                                << " --delay " << drawn.delay.value_or("(none)");
-        timed += drawn.spec || drawn.delay ? 1 : 0;
+        timed += drawn.written || drawn.delay ? 1 : 0;
     }
     EXPECT_GT(timed, 0u);
 }
@@ -130,10 +130,10 @@ TEST(EventSequences, KeepEveryInvariantInGamesPlayedToRandomTimeControls) {
         }
         draw[0] = 2;
         const DrawnTimeControl drawn = DrawTimeControl(draw);
-        EventModel model(drawn.spec, drawn.delay);
+        EventModel model(drawn.written, drawn.delay);
         ASSERT_EQ(model.Run(PlayedGame(random)), "")
             << "seed " << seed << " (TAVROLO_EVENT_SEED=" << seed << "), --time-control "
-            << drawn.spec.value_or("(none)") << " --delay " << drawn.delay.value_or("(none)");
+            << drawn.written.value_or("(none)") << " --delay " << drawn.delay.value_or("(none)");
     }
 }
 
@@ -141,8 +141,8 @@ TEST(EventSequences, KeepEveryInvariantInGamesPlayedToRandomTimeControls) {
 TEST(EventSequences, TimedGamesOfTheSeedCorpusKeepEveryInvariant) {
     for (const EventSeed& seed : TimedEventSeeds()) {
         const DrawnTimeControl drawn = DrawTimeControl(seed.bytes);
-        ASSERT_TRUE(drawn.spec || drawn.delay) << seed.name;
-        EventModel model(drawn.spec, drawn.delay);
+        ASSERT_TRUE(drawn.written || drawn.delay) << seed.name;
+        EventModel model(drawn.written, drawn.delay);
         EXPECT_EQ(model.Run(std::span<const std::uint8_t>(seed.bytes).subspan(drawn.bytes)), "")
             << seed.name;
     }

@@ -85,7 +85,7 @@ void Fold(Fingerprint& fingerprint, const std::vector<std::uint8_t>& bytes) {
 // A game to the time control its first bytes draw.
 void FoldTimed(Fingerprint& fingerprint, const std::vector<std::uint8_t>& bytes) {
     const DrawnTimeControl drawn = DrawTimeControl(bytes);
-    EventModel model(drawn.spec, drawn.delay);
+    EventModel model(drawn.written, drawn.delay);
     model.AfterEachEvent([&fingerprint](CTimers& form) { fingerprint.AddFigures(form); });
     ASSERT_EQ(model.Run(std::span<const std::uint8_t>(bytes).subspan(drawn.bytes)), "");
 }

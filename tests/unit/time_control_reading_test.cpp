@@ -21,7 +21,7 @@ using clock::ReadTimeControl;
 
 struct Reading {
     const char* name;
-    std::optional<std::string_view> spec;
+    std::optional<std::string_view> written;
     std::optional<std::string_view> delay;
     std::vector<Period> periods;
     std::int32_t delaySeconds = 0;
@@ -31,7 +31,7 @@ class TimeControlReadings : public ::testing::TestWithParam<Reading> {};
 
 TEST_P(TimeControlReadings, GiveThePeriodsAndTheDelay) {
     const Reading& c = GetParam();
-    const clock::TimeControlReading read = ReadTimeControl(c.spec, c.delay);
+    const clock::TimeControlReading read = ReadTimeControl(c.written, c.delay);
     EXPECT_EQ(read.fault, "");
     EXPECT_EQ(read.control.periods, c.periods);
     EXPECT_EQ(read.control.delay, c.delaySeconds);
@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct Refusal {
     const char* name;
-    std::optional<std::string_view> spec;
+    std::optional<std::string_view> written;
     std::optional<std::string_view> delay;
     std::string_view says;
 };
@@ -79,7 +79,7 @@ class TimeControlRefusals : public ::testing::TestWithParam<Refusal> {};
 
 TEST_P(TimeControlRefusals, QuoteWhatCannotBePlayed) {
     const Refusal& c = GetParam();
-    const clock::TimeControlReading read = ReadTimeControl(c.spec, c.delay);
+    const clock::TimeControlReading read = ReadTimeControl(c.written, c.delay);
     EXPECT_EQ(read.fault, c.says);
     EXPECT_EQ(read.control, clock::TimeControl{}) << "a refusal plays nothing";
 }

@@ -26,17 +26,17 @@ using window::Player;
 // A move's time: 1/8 s steps keep every reading exact in single precision.
 constexpr double kEighth = 0.125;
 
-clock::TimeControl Control(std::optional<std::string_view> spec,
+clock::TimeControl Control(std::optional<std::string_view> written,
                            std::optional<std::string_view> delay = {}) {
-    const clock::TimeControlReading read = clock::ReadTimeControl(spec, delay);
+    const clock::TimeControlReading read = clock::ReadTimeControl(written, delay);
     EXPECT_EQ(read.fault, "");
     return read.control;
 }
 
 class TimeControlGame : public ClockFixture {
 protected:
-    void Take(std::optional<std::string_view> spec, std::optional<std::string_view> delay = {}) {
-        ASSERT_TRUE(form.TakeTimeControl(Control(spec, delay)));
+    void Take(std::optional<std::string_view> written, std::optional<std::string_view> delay = {}) {
+        ASSERT_TRUE(form.TakeTimeControl(Control(written, delay)));
     }
     void Start() {
         c.CbAvvia.UserClick();
@@ -60,7 +60,7 @@ protected:
 
 struct FirstPeriod {
     const char* name;
-    std::string_view spec;
+    std::string_view written;
     std::string_view box;
 };
 
@@ -73,7 +73,7 @@ TEST_P(BoxesOpenWith, TheFirstPeriodInMinutes) {
     designed.Initialize();
     CTimers form(time);
     form.Initialize();
-    ASSERT_TRUE(form.TakeTimeControl(Control(GetParam().spec)));
+    ASSERT_TRUE(form.TakeTimeControl(Control(GetParam().written)));
     window::CTimersControls& c = form.Controls();
     EXPECT_EQ(c.WLim.Text(), GetParam().box);
     EXPECT_EQ(c.BLim.Text(), GetParam().box);
