@@ -26,11 +26,8 @@ require_tools dpkg-parsechangelog xdotool xwininfo xdpyinfo xev xprop import
 # The release as the changelog records it, read by Debian's own parser.
 version=$(dpkg-parsechangelog -l "$here/../../debian/changelog" -S Version)
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# shellcheck source-path=SCRIPTDIR source=checks.sh
+source "$here/checks.sh"
 
 work=$(mktemp -d)
 watcher=""

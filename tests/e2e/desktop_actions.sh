@@ -25,11 +25,8 @@ x_session_on_own_bus "$@"
 source "$here/window_places.sh"
 
 require_tools desktop-file-validate
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# shellcheck source-path=SCRIPTDIR source=checks.sh
+source "$here/checks.sh"
 
 validation=$(desktop-file-validate "$entry" 2>&1) || fail "desktop-file-validate failed: $validation"
 [ -z "$validation" ] || fail "desktop-file-validate: $validation"

@@ -37,11 +37,8 @@ compgen -G '/usr/lib/*/qt6/plugins/platformthemes/libqgtk3.so' >/dev/null || {
     exit 1
 }
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# shellcheck source-path=SCRIPTDIR source=checks.sh
+source "$here/checks.sh"
 
 # A picture of WINDOW once two captures 0.2 s apart agree, so that a frame
 # still being drawn is never taken; written to FILE.

@@ -32,11 +32,8 @@ x_session_open_test --window-manager pulseaudio pactl parecord python3 xwininfo
     exit 1
 }
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# shellcheck source-path=SCRIPTDIR source=checks.sh
+source "$here/checks.sh"
 click_at() {
     read -r x y < <(centre "$@")
     xdotool mousemove --window "$x_session_window" "$x" "$y" click 1

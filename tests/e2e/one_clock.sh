@@ -36,11 +36,8 @@ fi
 # shellcheck source-path=SCRIPTDIR source=window_places.sh
 source "$here/window_places.sh"
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# shellcheck source-path=SCRIPTDIR source=checks.sh
+source "$here/checks.sh"
 
 bus_option=()
 $with_bus || bus_option=(--no-session-bus)

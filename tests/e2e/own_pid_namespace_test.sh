@@ -32,11 +32,8 @@ end_left_over() {
     rm -rf "$work"
 }
 trap end_left_over EXIT
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# shellcheck source-path=SCRIPTDIR source=checks.sh
+source "$here/checks.sh"
 
 # What the namespace's first process does: it says its number and how many
 # PID namespaces its /proc shows it in (one where the /proc is its own),

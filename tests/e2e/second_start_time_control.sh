@@ -23,11 +23,8 @@ x_session_on_own_bus "$@"
 # shellcheck source-path=SCRIPTDIR source=window_places.sh
 source "$here/window_places.sh"
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# shellcheck source-path=SCRIPTDIR source=checks.sh
+source "$here/checks.sh"
 
 x_session_open_test --window-manager xte xwininfo
 a11y_session_open || exit 1

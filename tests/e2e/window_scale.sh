@@ -25,11 +25,8 @@ source "$here/window_places.sh"
 
 require_tools xdotool xwininfo xprop openbox wmctrl awk
 
-failures=0
-fail() {
-    echo "FAIL: $*"
-    failures=$((failures + 1))
-}
+# shellcheck source-path=SCRIPTDIR source=checks.sh
+source "$here/checks.sh"
 
 # The window's client area as the X server has it: left top width height.
 client_area() {

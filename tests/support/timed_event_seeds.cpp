@@ -126,10 +126,11 @@ std::vector<std::uint8_t> RepeatedPeriodsWithTimeOdds() {
     return Timed("2/30+1:3/20+2", std::nullopt, s);
 }
 
-// A game begun in the last moments of a day, whose first move is made at
-// the reading of the tick after midnight, and a day later, with no time in
-// hand and a delay: the segment's start, moved back a day, rounds down and
-// charges the move a few milliseconds the model sees nobody use.
+// A game with no time in hand and a delay, begun in the last moments of a
+// day: the first move is made at the reading of the tick after midnight,
+// and the next tick comes at the following midnight. The segment's start,
+// moved back a day there, rounds down and charges the move a few
+// milliseconds that the model sees nobody use.
 std::vector<std::uint8_t> MoveAtTheReadingOfATickAcrossMidnight() {
     Script s;
     s.TickBeforeMidnight(12);
